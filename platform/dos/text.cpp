@@ -1,0 +1,62 @@
+#include "platform/dos/text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace dos {
+
+std::string to_upper(std::string_view text) {
+    std::string upper(text);
+    for (char& character : upper) character = upper_case(character);
+    return upper;
+}
+
+std::string to_lower(std::string_view text) {
+    std::string lower(text);
+    for (char& character : lower) {
+        if (character >= 'A' && character <= 'Z') character += 'a' - 'A';
+    }
+    return lower;
+}
+
+bool equal_ignoring_case(std::string_view left, std::string_view right) {
+    return std::ranges::equal(left, right, {}, upper_case<char>, upper_case<char>);
+}
+
+bool contains_upper(std::string_view text, std::string_view upper_part) {
+    const auto same = [](char in_text, char in_part) { return upper_case(in_text) == in_part; };
+    return upper_part.empty() || !std::ranges::search(text, upper_part, same).empty();
+}
+
+std::string_view trim_right(std::string_view text) {
+    return trim_right_char(text, ' ');
+}
+
+std::string_view trim_right_char(std::string_view text, char character) {
+    while (text.ends_with(character)) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view before_first(std::string_view text, char character) {
+    return text.substr(0, text.find(character));
+}
+
+std::int32_t text_to_long(std::string_view text) {
+    while (text.starts_with(' ') || text.starts_with('\t')) text.remove_prefix(1);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    for (const char character : text) {
+        if (!is_digit(character)) break;
+        value = std::min(value * 10 + (character - '0'), largest);
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+int digit_count(std::int32_t number) {
+    return static_cast<int>(std::to_string(number).size());
+}
+
+}  // namespace dos

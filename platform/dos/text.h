@@ -1,0 +1,45 @@
+// Text as DOS programs treat it: bytes of code page 437, of which only A-Z have a case.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+constexpr bool is_digit(int character) {
+    return character >= '0' && character <= '9';
+}
+
+// For characters and key codes alike.
+template <typename Character>
+constexpr Character upper_case(Character character) {
+    return character >= 'a' && character <= 'z' ? static_cast<Character>(character - 'a' + 'A')
+                                                : character;
+}
+
+std::string to_upper(std::string_view text);
+std::string to_lower(std::string_view text);
+
+constexpr bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+bool equal_ignoring_case(std::string_view left, std::string_view right);
+
+// Whether the text, were it upper-cased, would contain `upper_part`. Searches live on this.
+bool contains_upper(std::string_view text, std::string_view upper_part);
+
+// These give a view of their argument.
+std::string_view trim_right(std::string_view text);
+std::string_view trim_right_char(std::string_view text, char character);
+std::string_view before_first(std::string_view text, char character);  // all of it without one
+
+// Leading blanks, a sign, and the digits up to the first other character; 0 when there are none.
+// A number too large gives the nearest one that fits.
+std::int32_t text_to_long(std::string_view text);
+
+// How many characters the number takes in decimal.
+int digit_count(std::int32_t number);
+
+}  // namespace dos
