@@ -1,0 +1,18 @@
+// The watch on the timer tick: the carrier, the minutes and the caller's inactivity.
+#pragma once
+
+#include "platform/pc/interrupts.h"
+
+namespace door {
+
+// The warning sounds at every idle minute from the first number on; the call ends at the second.
+// Only the low byte of each counts. The count starts again.
+void set_inactivity_minutes(int warn_minutes, int limit_minutes);
+
+void reset_inactivity();
+
+// A tone for the sysop and a bell for the caller.
+void inactivity_warning();
+void speaker_off();
+
+}  // namespace door
