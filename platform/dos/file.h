@@ -58,7 +58,7 @@ public:
     // Puts what was written on the disk.
     bool commit();
 
-    // Waits for the region, but no longer than `patience`.
+    // Waits for the region, but no longer than `patience`. An exclusive lock needs write access.
     bool lock(Region region, Lock kind, std::chrono::milliseconds patience);
     void unlock(Region region);
 
@@ -66,8 +66,11 @@ public:
     bool change_sharing(Sharing sharing);
 
 private:
+    bool open_shared(const std::string& name, OpenMode mode);
+
     int descriptor_ = -1;
     bool text_ = false;
+    bool writable_ = false;
 };
 
 bool remove_file(std::string_view path);

@@ -30,8 +30,11 @@ std::string join_path(std::string_view directory, std::string_view name);
 // The path up to the first dot of its file name; a dot in a directory does not count.
 std::string without_extensions(std::string_view path);
 
+// Whether the file name holds * or ?.
+bool has_wildcards(std::string_view path);
+
 // What the host calls the file, as an absolute path, whether it exists or not. Nothing when its
-// drive has no directory behind it.
+// drive has no directory behind it, or when the path climbs above the drive's root.
 std::optional<std::string> host_path(std::string_view path);
 
 // Drives count from 0 for A:. Each has a current directory of its own.
@@ -50,7 +53,8 @@ bool make_directory(std::string_view path);
 enum class Find { files, files_and_directories };
 
 // Find-first and find-next in one: the names that match, without their directory, sorted. The last
-// piece of the pattern may hold * and ?, and *.* matches names without a dot too.
+// piece of the pattern may hold * and ?, and *.* matches names without a dot too. A name that
+// begins with a dot is hidden from wildcards.
 std::vector<std::string> find(std::string_view pattern, Find kind = Find::files);
 
 }  // namespace dos
