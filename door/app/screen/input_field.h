@@ -1,0 +1,34 @@
+// The editor of every typed answer. The end of the call ends the program here, with exit code 1.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dbase/table.h"
+#include "platform/pc/keyboard.h"
+
+namespace door {
+
+// An answer wider than this gets no frame, and its existing value is not shown.
+inline constexpr int widest_frame = 50;
+
+// Gives exactly `width` characters. `type` is a field type: a numeric one admits numbers only.
+// With an `existing` value the editor starts from it. An existing date is given in its stored form
+// and edited as mm/dd/yy; left as it was shown, it comes back as it was stored.
+std::string input_field(int width, char type = dbase::character_field, int decimals = 0,
+                        std::optional<std::string_view> existing = std::nullopt);
+
+// `input_field` for a whole number (0 for no answer) and for one letter (in upper case).
+std::int32_t input_number(int digits);
+char input_letter();
+
+// Reads the rest of a number whose first digit has been pressed. 0 when `first_key` is no digit.
+std::int32_t read_typed_number(pc::KeyCode first_key, std::int32_t maximum);
+
+// Insert or overwrite: kept from one answer to the next, and shown by the local cursor's shape.
+bool insert_mode();
+void set_insert_mode(bool inserting);
+
+}  // namespace door
