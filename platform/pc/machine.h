@@ -22,6 +22,9 @@ bool screen_visible();
 void write_plain_output(std::string_view text);
 void write_plain_error(std::string_view text);  // nothing, if standard error is the line
 
+// Sends pending output and paints the screen now; for a program about to compute for a long time.
+void flush_output();
+
 // As `wait_for_interrupt`, but it also returns when the host descriptor can be read.
 void wait_for_interrupt_or(int descriptor);
 
@@ -32,6 +35,16 @@ public:
     ~TerminalLoan();
     TerminalLoan(const TerminalLoan&) = delete;
     TerminalLoan& operator=(const TerminalLoan&) = delete;
+};
+
+// While it lives, another program may use `host::line_descriptors()`: pending output has left, and
+// we neither read nor write the line.
+class LineLoan {
+public:
+    LineLoan();
+    ~LineLoan();
+    LineLoan(const LineLoan&) = delete;
+    LineLoan& operator=(const LineLoan&) = delete;
 };
 
 }  // namespace pc
