@@ -1,6 +1,7 @@
 // The profile table: one record of default settings, and each caller's saved answers.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "dbase/table.h"
@@ -23,6 +24,13 @@ enum class ProfileRecord { default_settings, callers_own };
 
 // Looks for one of the two records and notes its number. Gives `caller_profile_found`.
 bool find_profile_recs(ProfileRecord wanted);
+
+// A field of the DEFAULT SETTINGS record; empty when there is no such record.
+std::string get_default(dbase::field_number field);
+
+// Reads the caller's record afresh, as every walk must before it asks for a `saved_answer`.
+void load_saved_answers();
+std::string saved_answer(dbase::field_number field, std::string_view task);
 
 // Leads a caller who has no profile record through making one; abandoning it ends the program.
 void run_default_profile();

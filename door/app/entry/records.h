@@ -1,0 +1,38 @@
+// Reading and rewriting records on behalf of the dialogue. A `task` is what the error log is told
+// when the step fails. A record that is marked deleted counts like any other.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dbase/table.h"
+
+namespace door {
+
+using FieldValues = std::map<dbase::field_number, std::string>;
+
+struct TableLayout {
+    std::vector<dbase::field_info> fields;
+    dbase::record_number record_count = 0;
+};
+
+// `routine` names the asker in the error log.
+TableLayout read_layout(dbase::table_handle table, std::string_view routine);
+
+// A record that cannot be read leaves the buffer blank, not holding some other record.
+bool read_record(dbase::table_handle table, dbase::record_number record, std::string_view task);
+
+// A field of the buffer without its trailing blanks; empty when it cannot be read.
+std::string read_field(dbase::table_handle table, dbase::field_number field, std::string_view task);
+
+// The first record whose owner field passes the test, or 0. It is left in the buffer.
+dbase::record_number find_by_owner(dbase::table_handle table, bool (*wanted)(std::string_view));
+
+// Changes these fields of the record as it is in the file now, so that what another node did to
+// the rest while the caller typed stays done.
+bool rewrite_fields(dbase::table_handle table, dbase::record_number record,
+                    const FieldValues& values, std::string_view task);
+
+}  // namespace door

@@ -1,0 +1,131 @@
+#include "door/app/entry/typed_answer.h"
+
+#include <optional>
+
+#include "dbase/memo.h"
+#include "door/app/entry/memo_line_editor.h"
+#include "door/app/entry/uploads.h"
+#include "door/app/files/file_names.h"
+#include "door/app/screen/input_field.h"
+#include "door/app/startup/config.h"
+#include "door/app/startup/error_log.h"
+#include "door/runtime/output.h"
+#include "platform/dos/text.h"
+
+namespace door {
+namespace {
+
+std::string edit_answer(const Walk& walk) {
+    std::optional<std::string_view> existing;
+    if (walk.editing_existing && !dos::trim_right(walk.field_buffer).empty()) {
+        existing = walk.field_buffer;
+    }
+    const dbase::field_info& field = walk.field();
+    const std::string answer = input_field(field.length, field.type, field.decimals, existing);
+    return std::string(dos::trim_right(answer));
+}
+
+std::string type_date(const Walk& walk) {
+    while (true) {
+        std::string answer = edit_answer(walk);
+        if (is_quit(answer)) return answer;
+        if (const auto date = dbase::parse_any_date(answer)) return *date;
+
+        ansi_fg(Colour::red);
+        door_newline();
+        door_newline();
+        bbs_printf(Prompt::invalid_date);
+        ansi_fg(Colour::white);
+        door_newline();
+        bbs_printf("%s ", prompt(Prompt::ask_date_again));
+    }
+}
+
+bool type_memo(Walk& walk) {
+    door_newline();
+    ansi_fg(Colour::white);
+    const std::string text = memo_line_editor();
+    dbase::block_number block = 0;
+    if (!checked(dbase::trput(served_table.main_memo_handle, block, text, dbase::no_soft_lines),
+                 "Putting Record of LINE EDITOR MEMO to Memo .DBT .DBF")) {
+        return false;
+    }
+    walk.field_buffer = std::to_string(block);
+    return true;
+}
+
+// A name that is only being saved in the profile belongs to no job, and reserves nothing.
+Reservation claim_name(const Walk& walk) {
+    if (!walk.profile_run()) return reserve_upload(walk.field_buffer);
+    return is_plain_file_name(walk.field_buffer) ? Reservation::made : Reservation::name_refused;
+}
+
+bool name_attachment(Walk& walk) {
+    while (type_value(walk)) {
+        walk.field_buffer = dos::to_upper(walk.field_buffer);
+        if (is_quit(walk.field_buffer)) return true;
+        const Reservation reservation = claim_name(walk);
+        if (reservation == Reservation::made) return true;
+
+        const bool taken = reservation == Reservation::name_taken;
+        print_in(Colour::red, "\r\n%s",
+                 prompt(taken ? Prompt::file_name_taken : Prompt::file_name_refused));
+        ask_for_another_name(walk);
+    }
+    return false;
+}
+
+// The files came before the records, and the caller has picked this record's; or the table takes
+// none, and whatever is typed is dropped.
+bool take_picked_upload(Walk& walk) {
+    if (!config_record.attachments && type_value(walk) && is_quit(walk.field_buffer)) return true;
+    walk.field_buffer = last_upload_name();
+    if (!admit_value(walk, walk.field_buffer)) walk.field_buffer.clear();
+    if (!walk.field_buffer.empty()) {
+        print_in(Colour::green, "%s ", prompt(Prompt::attached_file));
+        print_in(Colour::white, "%s", walk.field_buffer);
+    }
+    return true;
+}
+
+// Says what is wrong, and starts the field's line afresh.
+void ask_again(const Walk& walk, Prompt reason) {
+    ansi_fg(Colour::red);
+    door_newline();
+    bbs_printf(reason);
+    door_newline();
+    print_label(walk);
+}
+
+}  // namespace
+
+bool type_value(Walk& walk) {
+    walk.asked = true;
+    if (walk.field().type == dbase::memo_field) return type_memo(walk);
+    walk.field_buffer =
+        walk.field().type == dbase::date_field ? type_date(walk) : edit_answer(walk);
+    return true;
+}
+
+bool ask_field(Walk& walk) {
+    if (walk.link().has("FILENAM")) {
+        const bool attach_later = upload_state.attach_mode && config_record.attachments;
+        return attach_later ? name_attachment(walk) : take_picked_upload(walk);
+    }
+    const bool force_answer = walk.link().has("FORCE");
+    while (type_value(walk)) {
+        if (!force_answer || !walk.field_buffer.empty()) return true;
+        ask_again(walk, Prompt::answer_required);
+    }
+    return false;
+}
+
+void ask_for_another_name(const Walk& walk) {
+    if (upload_state.attach_mode) {
+        ask_again(walk, Prompt::ask_another_name);
+    } else {
+        door_newline();
+    }
+}
+
+}  // namespace door

@@ -1,0 +1,57 @@
+#include "door/app/entry/walk.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "door/app/files/file_names.h"
+#include "door/app/startup/error_log.h"
+#include "platform/dos/text.h"
+
+namespace door {
+namespace {
+
+// "QUIT!" is the word; QUIT.TXT and QUIT-CLAIM are other words.
+std::string_view without_punctuation(std::string_view word) {
+    const auto is_mark = [](char character) {
+        return std::ispunct(static_cast<unsigned char>(character)) != 0;
+    };
+    while (!word.empty() && is_mark(word.front())) word.remove_prefix(1);
+    while (!word.empty() && is_mark(word.back())) word.remove_suffix(1);
+    return word;
+}
+
+}  // namespace
+
+int served_field_count() {
+    return std::min(static_cast<int>(served_table.main_fields.size()), dbase::max_fields);
+}
+
+void print_label(const Walk& walk, Colour colour) {
+    print_in(colour, "%-*s : ", max_label_width(served_table.main_table_handle), walk.label());
+    ansi_fg(Colour::cyan);
+}
+
+bool is_quit(std::string_view answer) {
+    if (dos::trim_right(answer) == "quit") return true;
+    while (!answer.empty()) {
+        const std::string_view word = dos::before_first(answer, ' ');
+        if (without_punctuation(word) == "QUIT") return true;
+        answer.remove_prefix(std::min(word.size() + 1, answer.size()));
+    }
+    return false;
+}
+
+bool admit_value(const Walk& walk, std::string_view value) {
+    const std::string_view name = dos::trim_right(value);
+    if (!walk.link().has("FILENAM") || name.empty() || is_plain_file_name(name)) return true;
+    print_in(Colour::red, "\r\n%s", prompt(Prompt::file_name_refused));
+    return false;
+}
+
+bool put_answer(Walk& walk, std::string_view value, std::string_view task) {
+    if (!checked(dbase::dfput(walk.table, walk.current_field, value), task)) return false;
+    walk.answers[walk.current_field] = value;
+    return true;
+}
+
+}  // namespace door
