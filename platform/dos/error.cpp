@@ -82,6 +82,10 @@ std::string error_text(int number) {
     return std::string(entry == std::end(error_texts) ? "Unknown error" : entry->text);
 }
 
+bool error_is_not_found() {
+    return last_failure == Error::file_not_found || last_failure == Error::path_not_found;
+}
+
 bool error_is_file_exists() {
     return last_failure == Error::file_exists;
 }

@@ -69,7 +69,7 @@ bool File::open_shared(const std::string& name, OpenMode mode) {
         if (!checked(descriptor)) return false;
 
         descriptor_ = *descriptor;
-        const bool claimed = change_sharing(mode.sharing);
+        const bool claimed = change_sharing(mode.sharing, mode.patience);
         const bool current = host::is_file_at(descriptor_, name);
         if (claimed && current) return true;
         close();
@@ -160,16 +160,27 @@ void File::unlock(Region region) {
     host::set_lock(descriptor_, region.offset, region.length, host::LockKind::none);
 }
 
-bool File::change_sharing(Sharing sharing) {
+bool File::change_sharing(Sharing sharing, std::chrono::milliseconds patience) {
     const auto kind =
         sharing == Sharing::deny_all ? host::LockKind::exclusive : host::LockKind::shared;
-    if (checked(host::set_lock(descriptor_, sharing_byte, 1, kind))) return true;
+    if (checked(host::set_lock(descriptor_, sharing_byte, 1, kind, patience))) return true;
     return error_is_sharing_violation() ? fail(Error::sharing_violation) : false;
+}
+
+bool File::is_at(std::string_view path) const {
+    const auto name = host_path(path);
+    return name && host::is_file_at(descriptor_, *name);
 }
 
 bool remove_file(std::string_view path) {
     const auto name = host_path(path);
     return name && checked(host::remove_file(*name));
+}
+
+void copy_permissions(std::string_view from, std::string_view to) {
+    const auto model = host_path(from);
+    const auto name = host_path(to);
+    if (model && name) host::copy_ownership(*model, *name);
 }
 
 bool rename_file(std::string_view from, std::string_view to) {

@@ -19,7 +19,8 @@ struct OpenMode {
     Access access = Access::read;
     Creation creation = Creation::never;
     Sharing sharing = Sharing::deny_none;
-    bool text = false;  // `write` stores each LF as CR LF
+    bool text = false;                        // `write` stores each LF as CR LF
+    std::chrono::milliseconds patience = {};  // with others whose sharing mode refuses this open
 };
 
 struct Region {
@@ -63,7 +64,10 @@ public:
     void unlock(Region region);
 
     // `deny_all` is refused while the file is open anywhere else.
-    bool change_sharing(Sharing sharing);
+    bool change_sharing(Sharing sharing, std::chrono::milliseconds patience = {});
+
+    // False once the file has been removed or renamed, or replaced by another.
+    bool is_at(std::string_view path) const;
 
 private:
     bool open_shared(const std::string& name, OpenMode mode);
@@ -74,6 +78,9 @@ private:
 };
 
 bool remove_file(std::string_view path);
+
+// The owner too, as far as that is allowed.
+void copy_permissions(std::string_view from, std::string_view to);
 
 // Replaces `to` in one step, if it exists.
 bool rename_file(std::string_view from, std::string_view to);

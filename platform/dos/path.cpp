@@ -196,6 +196,12 @@ std::optional<std::string> host_path(std::string_view path) {
     return walk(*start, *steps);
 }
 
+std::optional<std::string> real_path(std::string_view path) {
+    const auto name = host_path(path);
+    if (!name) return std::nullopt;
+    return host::real_path(*name).value_or(*name);
+}
+
 std::string current_directory() {
     const int drive = current_drive();
     std::string directory = dos_name(drive_directory(drive).value_or("/"));

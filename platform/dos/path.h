@@ -37,6 +37,9 @@ bool has_wildcards(std::string_view path);
 // drive has no directory behind it, or when the path climbs above the drive's root.
 std::optional<std::string> host_path(std::string_view path);
 
+// The same with every symbolic link followed: one name for a file, however it was reached.
+std::optional<std::string> real_path(std::string_view path);
+
 // Drives count from 0 for A:. Each has a current directory of its own.
 int current_drive();
 bool select_drive(int drive);

@@ -32,7 +32,8 @@ std::optional<std::string> environment_variable(std::string_view name);
 int error_number();
 std::string error_text(int number);
 
-// Whether that operation failed because the file was there already, or held by somebody else.
+// Whether that operation failed because the file was missing, there already, or held by others.
+bool error_is_not_found();
 bool error_is_file_exists();
 bool error_is_sharing_violation();
 

@@ -32,16 +32,6 @@ int open_bits(OpenFlags flags) {
     return bits;
 }
 
-// As far as we are allowed to: only root can give a file away, but a member can set its group.
-void copy_ownership(const std::string& model, const std::string& path) {
-    struct stat status;
-    if (stat(model.c_str(), &status) != 0) return;
-    if (chown(path.c_str(), status.st_uid, status.st_gid) != 0) {
-        [[maybe_unused]] const int result = chown(path.c_str(), geteuid(), status.st_gid);
-    }
-    chmod(path.c_str(), status.st_mode & ACCESSPERMS);
-}
-
 void sync_directory_of(const std::string& path) {
     const std::string directory = path.substr(0, path.rfind('/') + 1);
     const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -113,6 +103,16 @@ bool remove_file(const std::string& path) {
 void remove_tree(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
+}
+
+// As far as we are allowed to: only root can give a file away, but a member can set its group.
+void copy_ownership(const std::string& model, const std::string& path) {
+    struct stat status;
+    if (stat(model.c_str(), &status) != 0) return;
+    if (chown(path.c_str(), status.st_uid, status.st_gid) != 0) {
+        [[maybe_unused]] const int result = chown(path.c_str(), geteuid(), status.st_gid);
+    }
+    chmod(path.c_str(), status.st_mode & ACCESSPERMS);
 }
 
 bool replace_file(const std::string& from, const std::string& to) {

@@ -35,6 +35,9 @@ std::optional<std::string> make_private_directory(const std::string& prefix);
 bool remove_file(const std::string& path);
 void remove_tree(const std::string& path);
 
+// The permissions and the owner; nothing happens without a model.
+void copy_ownership(const std::string& model, const std::string& path);
+
 // Renames in one step and puts that on the disk. A file that is replaced passes on its owner and
 // permissions, and a link to it stays a link.
 bool replace_file(const std::string& from, const std::string& to);
