@@ -13,19 +13,25 @@ enum class memo_handle : std::uint32_t { none };
 
 using block_number = std::int32_t;  // from 1
 
+// No block above this is ever given out or read; it lies at 8 GB.
+inline constexpr block_number max_block = 1 << 24;
+inline constexpr std::size_t max_memo_length = 16 * 1024 * 1024;
+
 enum class memo_read_mode : std::uint16_t { as_stored = 0, without_soft_returns = 0x100 };
 
 // The length at which a memo's lines are broken with soft returns.
 using memo_write_mode = std::uint16_t;
 inline constexpr memo_write_mode no_soft_lines = 0;
 
-// A new, empty memo file in the place of any old one. No block below `first_block` is ever given
-// out or readable, so that records which outlived their memos cannot come to show later ones.
+// A new, empty memo file in the place of any old one, unless that is open. No block below
+// `first_block` is ever given out or readable, so that records which outlived their memos cannot
+// come to show later ones.
 kit_status tcreate(std::string_view name, block_number first_block = 1);
 
 kit_status topen(memo_handle& memos, std::string_view name, open_mode mode);
 kit_status tclose(memo_handle memos);
 
+// An error leaves `text` alone.
 kit_status trget(memo_handle memos, block_number block, std::string& text, memo_read_mode mode);
 
 // Always writes a new memo, and gives its block. An error leaves `block` alone.
@@ -35,7 +41,8 @@ kit_status trput(memo_handle memos, block_number& block, std::string_view text,
 // Gives back the memory of a text from `trget`.
 void dfree(std::string& text);
 
-// Removes the memos that no record refers to. Refused while either file is open anywhere else.
+// Removes the memos that no record refers to, and blanks the fields whose memo cannot be read.
+// Refused while either file is open anywhere else.
 kit_status tpack(table_handle& table, memo_handle& memos);
 
 }  // namespace dbase

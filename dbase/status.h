@@ -1,7 +1,8 @@
 // What every operation of the kit answers: 0 done, positive a warning, negative an error.
 //
-// The kit keeps its last status. An error sticks: every later operation but `dexit` and `dfree` is
-// refused with that same error until `dset_status` clears it.
+// The kit keeps its last status. An error sticks: every later operation is refused with that same
+// error until `dset_status` clears it. Only those that give something back still do their work:
+// `dunlock`, `dclose`, `tclose`, `dfree` and `dexit`.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,28 @@ enum kit_status : std::int16_t {
     error_no_such_record = -203,
     error_no_such_field = -204,
     error_invalid_date = -205,
+    error_bad_date_type = -206,
+    error_not_started = -207,
+    error_too_many_files = -208,
+    error_file_missing = -209,
+    error_cannot_create = -210,
+    error_cannot_read = -211,
+    error_cannot_write = -212,
+    error_read_only = -213,
+    error_in_use = -214,
+    error_locked = -215,
+    error_unknown_format = -216,
+    error_table_damaged = -217,
+    error_table_full = -218,
+    error_no_fields = -219,
+    error_too_many_fields = -220,
+    error_bad_field = -221,
+    error_no_such_memo = -222,
+    error_memo_damaged = -223,
+    error_memo_too_long = -224,
+    error_memo_file_damaged = -225,
+    error_memo_file_full = -226,
+    error_dbase4_memo = -227,
 };
 
 constexpr bool failed(kit_status status) {

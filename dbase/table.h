@@ -14,7 +14,7 @@ namespace dbase {
 
 inline constexpr int max_fields = 128;
 inline constexpr int max_field_name_length = 10;
-inline constexpr int max_record_data = 4000;  // the fields' bytes in a new table
+inline constexpr int max_record_data = 4000;  // the fields' bytes that dBASE III itself can open
 
 // A handle is never given out twice, so a stale one is an error and not somebody else's table.
 enum class table_handle : std::uint32_t { none };
@@ -24,7 +24,8 @@ using field_number = int;            // from 0
 
 enum class Dialect : std::uint8_t { dbase3 = 1, dbase4 = 2 };
 
-// A sum of these. The low byte names a dialect, but a file is always taken for what it is.
+// A sum of these. The low byte names a dialect, but a file is always taken for what it is. No write
+// is ever held back in a buffer, and a shared file is always locked, whether asked for or not.
 using open_mode = std::uint16_t;
 inline constexpr open_mode open_dbase3 = 0x001;
 inline constexpr open_mode open_read_only = 0x100;
@@ -70,7 +71,8 @@ kit_status init(int max_files, int flags);
 // Closes whatever is open. Made to be an exit handler.
 void dexit();
 
-// A new, empty table in the place of any old one. It never touches a memo file.
+// A new, empty table in the place of any old one, unless that is open. It never touches a memo
+// file.
 kit_status dcreate(std::string_view name, std::span<const field_info> fields, Dialect dialect);
 
 // After a warning the table is open; after an error the handle is `none`.
@@ -102,6 +104,9 @@ kit_status drblank(table_handle table);
 
 // A field of the buffer as it is stored, trailing blanks and all. An error leaves `value` alone.
 kit_status dfget(table_handle table, field_number field, std::string& value);
+
+// The same without a copy, for scans: the view changes with the buffer.
+kit_status dfget(table_handle table, field_number field, std::string_view& value);
 
 // Stores the text left-aligned and blank-filled; one too long is cut, with `warning_value_cut`.
 kit_status dfput(table_handle table, field_number field, std::string_view value);

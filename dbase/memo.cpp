@@ -1,0 +1,85 @@
+#include "dbase/memo.h"
+
+#include <algorithm>
+
+#include "dbase/memo_format.h"
+#include "dbase/open_files.h"
+#include "dbase/pack.h"
+#include "dbase/replacement.h"
+#include "platform/dos/path.h"
+#include "platform/dos/text.h"
+
+namespace dbase {
+namespace {
+
+// The dialect of the open table that has the memo file's name, but for the extension.
+Dialect dialect_of_its_table(std::string_view memo_name) {
+    const std::string stem = dos::without_extensions(dos::real_path(memo_name).value_or(""));
+    Dialect dialect = Dialect::dbase3;
+    open_files.tables.for_each([&](const TableFile& table) {
+        if (dos::equal_ignoring_case(dos::without_extensions(table.file.path()), stem)) {
+            dialect = std::max(dialect, table.layout.info.dialect);
+        }
+    });
+    return dialect;
+}
+
+}  // namespace
+
+kit_status tcreate(std::string_view name, block_number first_block) {
+    return operation([&] {
+        if (first_block > max_block) return error_memo_file_full;
+        return create_file(name, encode_memo_header(std::max(first_block, 1)));
+    });
+}
+
+kit_status topen(memo_handle& memos, std::string_view name, open_mode mode) {
+    memos = memo_handle::none;
+    return operation([&] {
+        if (const kit_status status = check_room(); failed(status)) return status;
+        auto opened = std::make_unique<MemoFile>();
+        const kit_status status = opened->open(name, mode, dialect_of_its_table(name));
+        if (!failed(status)) memos = open_files.memos.add(std::move(opened));
+        return status;
+    });
+}
+
+kit_status tclose(memo_handle handle) {
+    return releasing_operation([&] {
+        const kit_status status =
+            open_files.memos.with(handle, [](MemoFile& memos) { return memos.file.commit(); });
+        open_files.memos.remove(handle);
+        return status;
+    });
+}
+
+kit_status trget(memo_handle handle, block_number block, std::string& text, memo_read_mode mode) {
+    return operation(handle, [&](MemoFile& memos) {
+        std::string stored;
+        if (const kit_status status = memos.read(block, stored); failed(status)) return status;
+        if (mode == memo_read_mode::without_soft_returns) remove_soft_returns(stored);
+        text = std::move(stored);
+        return status_ok;
+    });
+}
+
+kit_status trput(memo_handle handle, block_number& block, std::string_view text,
+                 memo_write_mode mode) {
+    return operation(handle, [&](MemoFile& memos) {
+        const std::string blocks = encode_memo(text, mode);
+        return blocks.size() > max_memo_length ? error_memo_too_long : memos.append(block, blocks);
+    });
+}
+
+void dfree(std::string& text) {
+    std::string().swap(text);
+}
+
+kit_status tpack(table_handle& table_in_use, memo_handle& memos_in_use) {
+    return operation(table_in_use, [&](TableFile& table) {
+        return open_files.memos.with(memos_in_use,
+                                     [&](MemoFile& memos) { return pack_memos(table, memos); });
+    });
+}
+
+}  // namespace dbase

@@ -1,0 +1,45 @@
+// Inside the kit: an open memo file.
+//
+// A memo is written once, after all others, and only a pack ever moves it. So writers take turns,
+// and readers need none.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dbase/memo.h"
+#include "dbase/shared_file.h"
+
+namespace dbase {
+
+class MemoFile {
+public:
+    // An empty file does not always show its dialect; its table's settles it then.
+    kit_status open(std::string_view name, open_mode mode, Dialect table_dialect);
+
+    bool is_dbase4() const { return dbase4_block_size_.has_value(); }
+
+    // As it is stored, without its end mark.
+    kit_status read(block_number block, std::string& text);
+
+    // Takes whole blocks.
+    kit_status append(block_number& block, std::string_view blocks);
+
+    // For these the caller has the turn, or the file alone.
+    kit_status count_blocks(std::int64_t& count);  // those in the file, the header included
+    kit_status read_next_block(std::int64_t& block);
+    kit_status write_next_block(std::int64_t block);
+
+    SharedFile file;
+
+private:
+    kit_status read_dbase3(block_number block, std::string& text);
+    kit_status read_dbase4(block_number block, std::string& text);
+    kit_status append_in_turn(block_number& block, std::string_view blocks);
+
+    std::optional<std::int64_t> dbase4_block_size_;
+};
+
+}  // namespace dbase

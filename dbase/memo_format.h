@@ -1,0 +1,53 @@
+// Inside the kit: the layout of a .DBT file.
+//
+//   block 0     the header
+//       0-3       the next free block
+//       16        3 in dBASE III, though not every writer says so
+//       20-21     dBASE IV: the size of a block
+//   blocks 1-   512 bytes each; a memo begins with a block and takes as many as it needs
+//
+// A dBASE III memo is text, ended by 1Ah 1Ah. Some writers put only one, so the first ends it. Line
+// breaks that the writer added are soft returns, 8Dh 0Ah. The file's last block may be short.
+//
+// A dBASE IV memo begins with FFh FFh 08h 00h and a length of four bytes that counts those eight.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dbase/bytes.h"
+#include "dbase/memo.h"
+
+namespace dbase {
+
+inline constexpr std::int64_t block_size = 512;
+inline constexpr StoredNumber stored_next_block{0, 4};
+inline constexpr char end_of_memo = '\x1A';
+
+constexpr std::int64_t blocks_for(std::int64_t bytes) {
+    return (bytes + block_size - 1) / block_size;
+}
+
+std::string encode_memo_header(block_number next_block);
+
+// Whole blocks.
+std::string encode_memo(std::string_view text, memo_write_mode line_length);
+
+void remove_soft_returns(std::string& text);
+
+// What a block of a dBASE III memo says about the memo.
+enum class MemoBlock { goes_on, ends, broken };
+
+MemoBlock judge_block(std::string_view block);
+
+// From a file's first two blocks: its block size when it is a dBASE IV file.
+std::optional<std::int64_t> dbase4_block_size(std::string_view start);
+
+inline constexpr std::size_t dbase4_prefix_size = 8;
+
+// The length of the text that follows these first bytes of a dBASE IV memo.
+std::optional<std::size_t> dbase4_text_length(std::string_view prefix);
+
+}  // namespace dbase

@@ -1,0 +1,177 @@
+// Two files cannot be replaced in one step. So the memo pack never has a moment at which they would
+// need to be: it writes only blocks that the table on the disk does not refer to.
+//
+//   1. The table is replaced by one in which fields whose memo is lost are blank. Their numbers
+//      would otherwise come to name other memos.
+//   2. The memos that have to move are copied, closed up, to the end of the memo file.
+//   3. The table is replaced by one that refers to the copies.
+//   4. The copies are copied down, over the first gap and the old memos behind it.
+//   5. The table is replaced by one that refers to them there.
+//   6. The memo file is cut off after the last memo.
+//
+// Each step is on the disk before the next begins. Wherever the pack stops, the two files agree,
+// for us and for any other program, and there is nothing to recover.
+#include "dbase/pack.h"
+
+#include <algorithm>
+
+#include "dbase/memo_format.h"
+#include "dbase/memo_map.h"
+#include "dbase/table_walk.h"
+#include "platform/dos/text.h"
+
+namespace dbase {
+namespace {
+
+void remove_deleted(std::string& records, std::size_t record_length) {
+    std::size_t kept = 0;
+    for (std::size_t next = 0; next < records.size(); next += record_length) {
+        if (records[next] == deleted_mark) continue;
+        std::string::traits_type::move(&records[kept], &records[next], record_length);
+        kept += record_length;
+    }
+    records.resize(kept);
+}
+
+// Work that gives each memo reference the number `renumber` answers; 0 blanks its field.
+PieceWork for_each_reference(const TableLayout& layout, auto renumber) {
+    std::vector<FieldPlace> places;
+    for (std::size_t field = 0; field < layout.fields.size(); ++field) {
+        if (layout.fields[field].type == memo_field) places.push_back(layout.places[field]);
+    }
+    return [=, record_length = layout.record_length](std::string& records) {
+        for (std::size_t record = 0; record < records.size(); record += record_length) {
+            for (const auto [offset, length] : places) {
+                const std::int64_t block = dos::text_to_long({&records[record + offset], length});
+                const std::int64_t wanted = block > 0 ? renumber(block) : block;
+                if (wanted == block) continue;
+                std::string number = wanted > 0 ? std::to_string(wanted) : "";
+                number.resize(length, ' ');
+                number.copy(&records[record + offset], length);
+            }
+        }
+        return status_ok;
+    };
+}
+
+class MemoPack {
+public:
+    MemoPack(TableFile& table, MemoFile& memos, std::int64_t block_count)
+        : table_(table), memos_(memos), map_(block_count) {}
+
+    kit_status run() {
+        for (const auto step : {&MemoPack::survey, &MemoPack::blank_lost_memos,
+                                &MemoPack::move_memos, &MemoPack::cut_off_the_rest}) {
+            if (const kit_status status = (this->*step)(); failed(status)) return status;
+        }
+        return status_ok;
+    }
+
+private:
+    // The table goes to the disk as we have seen it, since the memos that it lacks are about to go.
+    kit_status survey() {
+        const auto note = [&](std::int64_t block) {
+            map_.note_reference(block);
+            return block;
+        };
+        kit_status status = walk_table(table_, for_each_reference(table_.layout, note));
+        if (!failed(status)) status = table_.file.commit();
+        return failed(status) ? status : map_.survey(memos_);
+    }
+
+    kit_status blank_lost_memos() {
+        if (!map_.has_lost_memos()) return status_ok;
+        return renumber([&](std::int64_t block) { return map_.keeps(block) ? block : 0; });
+    }
+
+    kit_status move_memos() {
+        const std::int64_t gap = map_.first_gap();
+        const std::int64_t count = map_.new_end() - gap;
+        const std::int64_t copies = map_.old_end();
+        const std::int64_t distance = copies - gap;
+        if (count == 0) return status_ok;
+        if (copies + count - 1 > max_block) return error_memo_file_full;
+
+        const auto to_copy = [&](std::int64_t block) {
+            return block < gap ? block : map_.new_number(block) + distance;
+        };
+        const auto to_place = [&](std::int64_t block) {
+            return block < gap ? block : block - distance;
+        };
+        kit_status status = copy_to_end(gap);
+        if (!failed(status)) status = renumber(to_copy);
+        if (!failed(status)) status = copy_blocks(copies, count, gap);
+        if (!failed(status)) status = memos_.file.commit();
+        return failed(status) ? status : renumber(to_place);
+    }
+
+    // A disk that is too full for the copies gets its room back.
+    kit_status copy_to_end(std::int64_t gap) {
+        std::int64_t next = map_.old_end();
+        kit_status status = status_ok;
+        for (std::int64_t block = gap; block < map_.old_end() && !failed(status); ++block) {
+            const std::int64_t first = block;
+            while (map_.keeps(block)) ++block;
+            status = copy_blocks(first, block - first, next);
+            next += block - first;
+        }
+        if (!failed(status)) status = memos_.write_next_block(next);
+        if (!failed(status)) return memos_.file.commit();
+        memos_.file.cut(map_.old_end() * block_size);
+        return status;
+    }
+
+    kit_status copy_blocks(std::int64_t from, std::int64_t count, std::int64_t to) {
+        const std::int64_t size = count * block_size;
+        std::string bytes;
+        for (std::int64_t done = 0; done < size; done += chunk_size) {
+            const std::size_t wanted = std::min<std::int64_t>(size - done, chunk_size);
+            if (failed(memos_.file.read(from * block_size + done, wanted, bytes))) {
+                return error_cannot_read;
+            }
+            bytes.resize(wanted);  // the file's last block may be short
+            if (failed(memos_.file.write(to * block_size + done, bytes))) return error_cannot_write;
+        }
+        return status_ok;
+    }
+
+    kit_status cut_off_the_rest() {
+        kit_status status = memos_.write_next_block(map_.new_end());
+        if (!failed(status)) status = memos_.file.cut(map_.new_end() * block_size);
+        return failed(status) ? status : memos_.file.commit();
+    }
+
+    kit_status renumber(const std::function<std::int64_t(std::int64_t)>& new_number) {
+        return rewrite_table(table_, for_each_reference(table_.layout, new_number));
+    }
+
+    TableFile& table_;
+    MemoFile& memos_;
+    MemoMap map_;
+};
+
+kit_status pack_memos_alone(TableFile& table, MemoFile& memos) {
+    std::int64_t block_count = 0;
+    if (const kit_status status = memos.count_blocks(block_count); failed(status)) return status;
+    if (block_count - 1 > max_block) return error_memo_file_damaged;
+    return MemoPack(table, memos, block_count).run();
+}
+
+}  // namespace
+
+kit_status pack_records(TableFile& table) {
+    const auto thin_out = [&](std::string& records) {
+        remove_deleted(records, table.layout.record_length);
+        return status_ok;
+    };
+    return table.file.alone([&] { return rewrite_table(table, thin_out); });
+}
+
+kit_status pack_memos(TableFile& table, MemoFile& memos) {
+    if (memos.is_dbase4() || table.layout.info.dialect == Dialect::dbase4) return error_dbase4_memo;
+    if (!table.layout.info.has_memo) return error_no_such_field;  // these memos are another table's
+    return table.file.alone(
+        [&] { return memos.file.alone([&] { return pack_memos_alone(table, memos); }); });
+}
+
+}  // namespace dbase
