@@ -1,7 +1,7 @@
 // The vector table, the interrupt flag and the one way to wait.
 //
 // There is one thread. A hardware interrupt that is due runs its handler at the next safe point: a
-// port access, enabling interrupts, a keyboard peek or a wait.
+// port access, enabling interrupts, a software interrupt or a wait.
 #pragma once
 
 #include <chrono>

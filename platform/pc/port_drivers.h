@@ -56,4 +56,14 @@ namespace pc {
 inline constexpr std::uint8_t driver_has_room = 0x20;
 inline constexpr std::uint8_t driver_timed_out = 0x80;  // the byte was not taken
 
+// The PC comes with both drivers loaded.
+struct PortDrivers {
+    bool fossil = true;
+    bool fossil_is_old = false;  // it answers `initialise_old` only
+    bool digiboard = true;
+};
+
+// Puts these on `serial_vector`, in place of what is there.
+void load_port_drivers(PortDrivers drivers);
+
 }  // namespace pc

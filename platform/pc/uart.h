@@ -26,6 +26,7 @@ inline constexpr std::uint8_t iir_modem_status = 0x00;
 inline constexpr std::uint8_t iir_transmitter_empty = 0x02;
 inline constexpr std::uint8_t iir_received = 0x04;
 inline constexpr std::uint8_t iir_line_status = 0x06;
+inline constexpr std::uint8_t iir_fifo_timeout = 0x08;  // with `iir_received`
 inline constexpr std::uint8_t iir_fifo_working = 0x80;
 
 inline constexpr std::uint8_t fcr_enable = 0x01;
@@ -42,6 +43,13 @@ inline constexpr std::uint8_t lsr_transmitter_empty = 0x20;
 inline constexpr std::uint8_t msr_cts = 0x10;
 inline constexpr std::uint8_t msr_dsr = 0x20;
 inline constexpr std::uint8_t msr_dcd = 0x80;
+
+enum class Chip {
+    with_fifo,     // a 16550A, which the PC comes with
+    without_fifo,  // an 8250 or 16450
+};
+
+void fit(Chip chip);
 
 // Sets the card's jumpers. One process serves one caller, so the one UART sits at whichever base
 // address and IRQ the door is told to use, and answers nowhere else.

@@ -1,0 +1,113 @@
+#include "platform/pc/interrupts.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/pc/pic.h"
+#include "platform/pc/wiring.h"
+
+namespace pc {
+namespace {
+
+constexpr std::size_t vector_count = 256;
+
+std::array<InterruptHandler, vector_count> vectors = {};
+bool interrupts_enabled = true;
+bool settling_ticks = false;
+bool break_pending = false;
+bool break_ever_requested = false;
+
+void do_nothing(Registers&) {}
+
+std::uint8_t vector_of(int irq) {
+    return static_cast<std::uint8_t>(
+        irq < pic::irqs_per_controller ? pic::master_first_vector + irq
+                                       : pic::slave_first_vector + irq - pic::irqs_per_controller);
+}
+
+// A handler starts with interrupts off, and its return puts the flag back.
+void run_handler(std::uint8_t vector) {
+    const bool were_enabled = std::exchange(interrupts_enabled, false);
+    if (vector == timer_vector) {
+        timer::deliver_tick(get_vector(vector));
+    } else {
+        Registers ignored;
+        get_vector(vector)(ignored);
+    }
+    interrupts_enabled = were_enabled;
+}
+
+// The ticks that are owed fell due under the handler that is about to be replaced. Interrupts may
+// be off by now, so nothing else is let in with them.
+void settle_ticks() {
+    timer::count_ticks(host::monotonic_time());
+    settling_ticks = true;
+    while (timer::tick_owed()) run_handler(timer_vector);
+    settling_ticks = false;
+}
+
+bool break_deliverable() {
+    return break_pending && get_vector(break_vector) != do_nothing;
+}
+
+void run_due_handlers() {
+    while (pic::requesting()) run_handler(vector_of(pic::acknowledge()));
+    if (break_deliverable()) {
+        break_pending = false;
+        run_handler(break_vector);
+    }
+}
+
+}  // namespace
+
+InterruptHandler get_vector(std::uint8_t vector) {
+    return vectors[vector] ? vectors[vector] : do_nothing;
+}
+
+void set_vector(std::uint8_t vector, InterruptHandler handler) {
+    if (vector == timer_vector) settle_ticks();
+    vectors[vector] = handler;
+}
+
+Registers call_interrupt(std::uint8_t vector, Registers registers) {
+    safe_point();
+    get_vector(vector)(registers);
+    return registers;
+}
+
+void disable_interrupts() {
+    interrupts_enabled = false;
+}
+
+void enable_interrupts() {
+    interrupts_enabled = true;
+    safe_point();
+}
+
+InterruptsOff::InterruptsOff() : were_enabled_(std::exchange(interrupts_enabled, false)) {}
+
+InterruptsOff::~InterruptsOff() {
+    if (were_enabled_) {
+        enable_interrupts();
+    } else {
+        disable_interrupts();
+    }
+}
+
+bool serve_interrupts() {
+    const bool due = interrupts_enabled && (pic::requesting() || break_deliverable());
+    if (!due || settling_ticks) return false;
+    run_due_handlers();
+    return true;
+}
+
+void request_break() {
+    break_pending = true;
+    break_ever_requested = true;
+}
+
+bool break_requested() {
+    return break_ever_requested;
+}
+
+}  // namespace pc
