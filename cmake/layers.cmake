@@ -1,22 +1,26 @@
+# offer_folder(<target> <folder>)
+#
+# The source root is on nobody's include path: each target offers a directory that holds a link to
+# its own folder alone, so an include of a layer that is not used does not compile.
+function(offer_folder name folder)
+    set(include_dir ${PROJECT_BINARY_DIR}/include/${name})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${include_dir}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${include_dir}/${folder} SYMBOLIC)
+    target_include_directories(${name} PUBLIC ${include_dir})
+endfunction()
+
 # add_layer(<name> <folder> [USES <layer>...])
 #
-# Makes a library of a folder, all but its main.cpp. The source root is on nobody's include path:
-# each layer offers a directory that holds a link to its own folder alone, so an include of a layer
-# that is not used does not compile.
+# Makes a library of a folder, all but its main.cpp.
 function(add_layer name folder)
     cmake_parse_arguments(PARSE_ARGV 2 layer "" "" USES)
     set(source_dir ${PROJECT_SOURCE_DIR}/${folder})
-    set(include_dir ${PROJECT_BINARY_DIR}/include/${name})
-
-    cmake_path(GET folder PARENT_PATH parent)
-    file(MAKE_DIRECTORY ${include_dir}/${parent})
-    file(CREATE_LINK ${source_dir} ${include_dir}/${folder} SYMBOLIC)
-
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_dir}/*.cpp ${source_dir}/*.h)
     list(REMOVE_ITEM sources ${source_dir}/main.cpp)
     add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/layers.cmake)
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
-    target_include_directories(${name} PUBLIC ${include_dir})
+    offer_folder(${name} ${folder})
     target_link_libraries(${name} PUBLIC ${layer_USES})
 endfunction()
 
