@@ -6,6 +6,7 @@
 #include "platform/dos/error.h"
 #include "platform/dos/path.h"
 #include "platform/dos/system.h"
+#include "platform/dos/text.h"
 #include "platform/host/files.h"
 #include "platform/host/locks.h"
 
@@ -27,16 +28,6 @@ std::optional<int> open_on_host(const std::string& path, OpenMode mode) {
                                   .append = mode.access == Access::append,
                                   .create = mode.creation != Creation::never,
                                   .must_be_new = mode.creation == Creation::new_only});
-}
-
-std::string with_dos_line_ends(std::string_view text) {
-    std::string stored;
-    stored.reserve(text.size());
-    for (const char character : text) {
-        if (character == '\n') stored += '\r';
-        stored += character;
-    }
-    return stored;
 }
 
 // To the host a length of 0 means all the rest, the sharing byte included.

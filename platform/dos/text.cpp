@@ -41,6 +41,16 @@ std::string_view before_first(std::string_view text, char character) {
     return text.substr(0, text.find(character));
 }
 
+std::string with_dos_line_ends(std::string_view text) {
+    std::string stored;
+    stored.reserve(text.size());
+    for (const char character : text) {
+        if (character == '\n') stored += '\r';
+        stored += character;
+    }
+    return stored;
+}
+
 std::int32_t text_to_long(std::string_view text) {
     while (text.starts_with(' ') || text.starts_with('\t')) text.remove_prefix(1);
     const bool negative = text.starts_with('-');

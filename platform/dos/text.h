@@ -35,6 +35,9 @@ std::string_view trim_right(std::string_view text);
 std::string_view trim_right_char(std::string_view text, char character);
 std::string_view before_first(std::string_view text, char character);  // all of it without one
 
+// Text mode: a CR before each LF.
+std::string with_dos_line_ends(std::string_view text);
+
 // Leading blanks, a sign, and the digits up to the first other character; 0 when there are none.
 // A number too large gives the nearest one that fits.
 std::int32_t text_to_long(std::string_view text);
