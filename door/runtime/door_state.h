@@ -68,6 +68,11 @@ inline constexpr PromptTexts default_prompt_texts = {
 inline constexpr std::size_t caller_name_width = 25;
 inline constexpr std::size_t first_name_width = 15;
 inline constexpr std::size_t speed_width = 5;
+inline constexpr std::size_t hhmm_width = 5;
+
+// The first record of a users file is the sysop's, whatever name it holds.
+inline constexpr int sysop_record_no = 1;
+inline constexpr std::string_view sysop_name = "SYSOP";
 
 // The `baud_text` of a call without a line.
 inline constexpr std::string_view local_baud_text = "Local";

@@ -36,6 +36,17 @@ bool check_ctrl_k();
 // What the latest poll of the keyboard gave.
 pc::KeyCode last_key();
 
+// Whether that was an extended key which no hot key took.
+bool local_ext_key();
+
+// Between two polls that gave nothing: sleeps until there may be a key. When none can ever come,
+// with neither a line nor a keyboard, it ends the call instead.
+void wait_for_input();
+
+// The poll of an output wait: the time and the hot keys act, but what the caller has typed stays
+// unread, and so does `ext_key_code`.
+void poll_during_output();
+
 // Edits a line. Enter and any extended key end it, and so does the end of the call.
 std::string read_line(std::size_t limit);
 

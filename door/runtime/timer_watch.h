@@ -1,8 +1,6 @@
 // The watch on the timer tick: the carrier, the minutes and the caller's inactivity.
 #pragma once
 
-#include "platform/pc/interrupts.h"
-
 namespace door {
 
 // The warning sounds at every idle minute from the first number on; the call ends at the second.
@@ -14,5 +12,15 @@ void reset_inactivity();
 // A tone for the sysop and a bell for the caller.
 void inactivity_warning();
 void speaker_off();
+
+// The work of one tick.
+void watch_tick();
+
+// While the watch is busy, ticks pass it by.
+void set_timer_busy(bool busy);
+
+// The same, and meanwhile a missing carrier does not count in the output waits either.
+void timer_actions_pause();
+void timer_actions_resume();
 
 }  // namespace door

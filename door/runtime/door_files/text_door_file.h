@@ -1,0 +1,16 @@
+// The door files that are lines of text: DOOR.SYS, CALLINFO.BBS, DORINFOn.DEF and GENERIC.SYS.
+// They are only ever read.
+#pragma once
+
+#include <string_view>
+
+#include "door/runtime/door_file.h"
+
+namespace door {
+
+// Reads the kind of file whose flag is set in `door_state`.
+door_open_result read_text_door_file(std::string_view path);
+
+void read_preset_block(const preset_door_block& block);
+
+}  // namespace door
