@@ -8,6 +8,9 @@
 
 namespace door {
 
+// The width of the answer that picks a file from a list.
+inline constexpr int upload_number_digits = 3;
+
 struct Upload {
     std::string name;
     std::int32_t job_number = 0;
@@ -18,7 +21,10 @@ struct UploadState {
     // On: the caller names files in the records and sends them all at the end. Off: the files came
     // first, or the table takes none.
     bool attach_mode = false;
-    std::vector<Upload> upload_list;
+    std::vector<Upload> upload_list;  // the files that were named
+
+    std::string record_file;  // of those that came first, the one picked for this record
+    std::string upload_pick;  // the name for the next upload, if its protocol brings none
 };
 
 inline UploadState upload_state;
@@ -28,7 +34,26 @@ enum class Reservation { made, name_taken, name_refused };
 // Puts a name on the list for the current job, and keeps it free in the work directory.
 Reservation reserve_upload(std::string_view name);
 
+// Whether the name is on the list and its file is still the empty one that keeps it free.
+bool is_reservation(std::string_view name);
+
+// Shortens the list to that many names, and frees the others.
+void drop_uploads_after(std::size_t count);
+
+// Null when the name is not on the list.
+Upload* find_upload(std::string_view name);
+
 // The file that was last named or picked; empty when there is none.
 std::string last_upload_name();
+
+// The files that the caller has sent, in upper case. The sender chose their names, so any that a
+// caller could not have typed is changed first.
+std::vector<std::string> arrived_files();
+
+// Shows the files that wait for a record, numbered from 1, and gives them.
+std::vector<std::string> list_uploads();
+
+// Archives an upload under the current job and writes the job's line. False if it is not archived.
+bool file_upload(std::string_view name);
 
 }  // namespace door

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "door/app/screen/prompts.h"
+#include "door/runtime/output.h"
 #include "platform/dos/format.h"
 #include "platform/pc/keyboard.h"
 
@@ -39,6 +40,9 @@ void bbs_printf(Prompt which);
 // Changes the colour, then prints as `bbs_printf` does.
 void print_in(Colour colour, const auto& pattern, const auto&... arguments);
 
+// The same on a new line, which does not count towards the More prompt.
+void print_line_in(Colour colour, const auto& pattern, const auto&... arguments);
+
 void print_repeated(char character, int count);
 void clear_screen();
 
@@ -67,6 +71,12 @@ void ansi_blink();
 
 void print_in(Colour colour, const auto& pattern, const auto&... arguments) {
     ansi_fg(colour);
+    bbs_printf(pattern, arguments...);
+}
+
+void print_line_in(Colour colour, const auto& pattern, const auto&... arguments) {
+    ansi_fg(colour);
+    door_newline();
     bbs_printf(pattern, arguments...);
 }
 

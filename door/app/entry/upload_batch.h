@@ -1,0 +1,10 @@
+// The end of an add command, where the caller sends the files that the records name.
+#pragma once
+
+namespace door {
+
+// Receives until every file on the upload list is in its job's archive, or until the caller gives
+// up, which gives false. It leaves the list empty.
+bool run_upload_batch();
+
+}  // namespace door

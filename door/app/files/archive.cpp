@@ -1,0 +1,145 @@
+#include "door/app/files/archive.h"
+
+#include <algorithm>
+#include <array>
+
+#include "door/app/entry/job_number.h"
+#include "door/app/files/file_names.h"
+#include "door/app/files/outside_program.h"
+#include "door/app/files/report.h"
+#include "door/app/files/work_directory.h"
+#include "door/app/screen/output.h"
+#include "door/app/startup/config.h"
+#include "door/app/startup/error_log.h"
+#include "door/runtime/keys.h"
+#include "platform/dos/file.h"
+#include "platform/dos/path.h"
+#include "platform/dos/program.h"
+#include "platform/dos/text.h"
+
+namespace door {
+namespace {
+
+struct Archiver {
+    char code;
+    const char* program;
+    const char* extension;
+    const char* add_command;
+    Prompt offer;
+};
+
+constexpr Archiver zip_archiver = {'Z', "PKZIP.EXE", ".ZIP", "-a", Prompt::offer_zip};
+constexpr std::array archivers = {
+    zip_archiver,
+    Archiver{'J', "ARJ.EXE", ".ARJ", "a", Prompt::offer_arj},
+    Archiver{'L', "LHA.EXE", ".LZH", "a", Prompt::offer_lzh},
+    Archiver{'A', "PKARC.EXE", ".ARC", "-a", Prompt::offer_arc},
+};
+
+constexpr char caller_selects = 'S';
+constexpr const char* other_uploads_extension = ".SUP";
+
+// The result of packing when no archiver could be run.
+constexpr int no_archiver = 1;
+
+const Archiver* find_archiver(int code) {
+    const auto found = std::ranges::find(archivers, dos::upper_case(code), &Archiver::code);
+    return found == archivers.end() ? nullptr : &*found;
+}
+
+char ask_packer() {
+    print_in(Colour::yellow, "\r\n\r\n%s", prompt(Prompt::packers_title));
+    print_in(Colour::cyan, "\r\n");
+    for (const Archiver& archiver : archivers) {
+        bbs_printf("\r\n%s", prompt(Prompt::open_bracket));
+        print_in(Colour::white, "%c", archiver.code);
+        print_in(Colour::cyan, "%s", prompt(archiver.offer));
+    }
+    print_in(Colour::green, "\r\n\r\n%s", prompt(Prompt::ask_packer_before));
+    print_in(Colour::white, Prompt::enter_key);
+    print_in(Colour::green, "%s ", prompt(Prompt::ask_packer_after));
+
+    const Archiver* chosen = find_archiver(wait_key());
+    return chosen ? chosen->code : zip_archiver.code;
+}
+
+const Archiver* configured_archiver() {
+    if (config_record.packer == caller_selects) config_record.packer = ask_packer();
+    const Archiver* archiver = find_archiver(config_record.packer);
+    if (!archiver) error_report("Bad INTERNAL COMPRESSION code USED in CONFIGURATION!");
+    return archiver;
+}
+
+bool pack_uploads(std::string_view name, std::string_view archive) {
+    last_result = no_archiver;
+    if (zipupfile(work_path(name), attach_path(archive))) return true;
+    error_report("DOS SHELL failed during ZIP while Processing Uploaded files");
+    return false;
+}
+
+bool delete_packed(std::string_view path, std::string_view task) {
+    if (note_file_result(dos::remove_file(path))) return true;
+    error_report(task);
+    return false;
+}
+
+// Once the record's report is packed its file holds only job lines, which must not replace it.
+bool pack_job_report() {
+    if (!job_report_holds_record()) return true;
+
+    const std::string report = job_report_file() + '.';
+    if (!run_command({"PKZIP", attach_path(job_number_text + zip_archiver.extension), report})) {
+        error_report("DOS SHELL failed adding REPORT to ZIP in attachpath during process()");
+        return false;
+    }
+    return delete_packed(report, "Trying to DELETE NON-ZIPPED report (jobnum) during process()");
+}
+
+}  // namespace
+
+bool is_archive_extension(std::string_view extension) {
+    return extension == other_uploads_extension ||
+           std::ranges::find(archivers, extension, &Archiver::extension) != archivers.end();
+}
+
+std::optional<std::string> zipupfile(std::string_view path, std::string_view archive) {
+    const Archiver* archiver = configured_archiver();
+    if (!archiver) return std::nullopt;
+
+    const auto program = dos::find_program(archiver->program);
+    if (!program) {
+        error_report(dos::format("%s NOT FOUND IN PATH", archiver->program));
+        return std::nullopt;
+    }
+
+    std::string name(archive);
+    if (name.empty()) name = dos::without_extensions(path) + archiver->extension;
+    print_in(Colour::white, "\r\n\r\n%s", prompt(Prompt::packing));
+    if (!run_outside_program(*program, {archiver->add_command, name, std::string(path)})) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+ProcessResult process(std::string_view name) {
+    print_line_in(Colour::white, "%s %s %s %s...", prompt(Prompt::storing_file), name,
+                  prompt(Prompt::storing_with_job), job_number_text);
+
+    const bool archived = pack_uploads(name, job_number_text);
+    const bool moved =
+        archived &&
+        delete_packed(work_path(name), "Trying to DELETE workpath uploaded file during process()");
+    const int upload_result = last_result;
+
+    const bool report_packed = !config_record.print_processing || pack_job_report();
+    if (!moved) last_result = upload_result;
+    return {.archived = archived, .failed = !moved || !report_packed};
+}
+
+bool archive_other_uploads() {
+    if (!pack_uploads(every_file, job_number_text + other_uploads_extension)) return false;
+    clear_workpath();
+    return true;
+}
+
+}  // namespace door

@@ -1,0 +1,29 @@
+// Packing files with the configured archiver, and keeping uploads in their job's archive.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace door {
+
+// Whether the extension, dot and all, is one that a job's archives have.
+bool is_archive_extension(std::string_view extension);
+
+// Adds a file, or all that match a pattern, to an archive, which is named after the file unless a
+// name is given. Gives the archive's name, or nothing when the files are not in it.
+std::optional<std::string> zipupfile(std::string_view path, std::string_view archive = {});
+
+struct ProcessResult {
+    bool archived = false;  // the upload is in the job's archive
+    bool failed = false;    // that, or a later step, went wrong
+};
+
+// Moves an upload from the work directory into the current job's archive and, with print
+// processing, the job's report into its ZIP.
+ProcessResult process(std::string_view name);
+
+// Moves all that the work directory holds into the current job's SUP archive.
+bool archive_other_uploads();
+
+}  // namespace door
