@@ -32,12 +32,12 @@ int open_bits(OpenFlags flags) {
     return bits;
 }
 
-void sync_directory_of(const std::string& path) {
-    const std::string directory = path.substr(0, path.rfind('/') + 1);
-    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
+bool sync_entry(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
     close(descriptor);
+    return synced;
 }
 
 }  // namespace
@@ -118,19 +118,19 @@ void copy_ownership(const std::string& model, const std::string& path) {
 bool replace_file(const std::string& from, const std::string& to) {
     const std::string target = real_path(to).value_or(to);
     if (entry_kind(target) == EntryKind::file) copy_ownership(target, from);
-    if (std::rename(from.c_str(), target.c_str()) != 0) return false;
-    sync_directory_of(target);
+    if (!sync_entry(from) || std::rename(from.c_str(), target.c_str()) != 0) return false;
+    sync_entry(target.substr(0, target.rfind('/') + 1));
     return true;
 }
 
-bool rename_to_new(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        // Network file systems lack that way of renaming.
-        if (errno != EINVAL || link(from.c_str(), to.c_str()) != 0) return false;
-        unlink(from.c_str());
+bool copy_file(const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (std::filesystem::copy_file(from, to, error)) {
+        std::filesystem::last_write_time(to, std::filesystem::last_write_time(from, error), error);
+        return true;
     }
-    sync_directory_of(to);
-    return true;
+    errno = error.value();
+    return false;
 }
 
 std::optional<int> open_file(const std::string& path, OpenFlags flags) {

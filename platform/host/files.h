@@ -38,12 +38,12 @@ void remove_tree(const std::string& path);
 // The permissions and the owner; nothing happens without a model.
 void copy_ownership(const std::string& model, const std::string& path);
 
-// Renames in one step and puts that on the disk. A file that is replaced passes on its owner and
-// permissions, and a link to it stays a link.
+// Renames in one step and puts the file and its new name on the disk. A file that is replaced
+// passes on its owner and permissions, and a link to it stays a link.
 bool replace_file(const std::string& from, const std::string& to);
 
-// Renames unless `to` exists.
-bool rename_to_new(const std::string& from, const std::string& to);
+// To a name that is not taken. The copy has the same date.
+bool copy_file(const std::string& from, const std::string& to);
 
 struct OpenFlags {
     bool write = false;  // every descriptor can read
