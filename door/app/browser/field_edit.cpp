@@ -1,0 +1,174 @@
+#include "door/app/browser/field_edit.h"
+
+#include <optional>
+#include <string>
+
+#include "dbase/memo.h"
+#include "door/app/browser/browser_state.h"
+#include "door/app/browser/memo_editor.h"
+#include "door/app/browser/rights.h"
+#include "door/app/browser/search_levels.h"
+#include "door/app/entry/link_table.h"
+#include "door/app/files/file_names.h"
+#include "door/app/screen/input_field.h"
+#include "door/app/screen/output.h"
+#include "door/app/startup/error_log.h"
+#include "door/app/startup/served_table.h"
+#include "door/runtime/keys.h"
+#include "door/runtime/output.h"
+#include "platform/dos/text.h"
+
+namespace door {
+namespace {
+
+// What is to be stored; nothing leaves the record alone.
+using NewValue = std::optional<std::string>;
+
+Prompt type_name(char type) {
+    switch (type) {
+        case dbase::numeric_field: return Prompt::type_numeric;
+        case dbase::logical_field: return Prompt::type_logical;
+        case dbase::date_field: return Prompt::type_date;
+        case dbase::memo_field: return Prompt::type_memo;
+        default: return Prompt::type_character;
+    }
+}
+
+void describe_field(dbase::field_number field) {
+    const dbase::field_info& info = browser_state.browse_fields[field];
+    print_in(Colour::yellow, "\r\n\r\n%s%d  ", prompt(Prompt::edit_field), field + 1);
+    print_in(Colour::white, Prompt::edit_type);
+    bbs_printf(type_name(info.type));
+    bbs_printf("%s%d", prompt(Prompt::edit_length), info.length);
+    if (info.type == dbase::numeric_field) {
+        bbs_printf("%s%d", prompt(Prompt::edit_decimals), info.decimals);
+    }
+    ansi_fg(Colour::yellow);
+    if (info.length > widest_frame) bbs_printf("\r\n%s", prompt(Prompt::edit_wide_field));
+}
+
+void show_label(dbase::field_number field) {
+    ansi_fg(Colour::green);
+    door_newline();
+    bbs_printf("%*s : ", max_label_width(served_table.main_table_handle), label_of(field));
+    ansi_fg(Colour::cyan);
+}
+
+void refuse(Prompt reason) {
+    print_in(Colour::red, "\r\n%s", prompt(reason));
+    print_in(Colour::green, "\r\n      %s", prompt(Prompt::press_a_key));
+    wait_key();
+}
+
+// Nothing when there is a memo but it cannot be read: editing a blank in its place would lose it.
+std::optional<Memo> load_memo(dbase::block_number block) {
+    std::string text;
+    if (block != 0) {
+        last_result = dbase::trget(served_table.main_memo_handle, block, text,
+                                   dbase::memo_read_mode::without_soft_returns);
+        dbase::dset_status(dbase::status_ok);
+        if (last_result < 0) return std::nullopt;
+    }
+    if (text.empty()) return setmemobuf(memo_growth);
+    return Memo{.memo_text = text, .memo_capacity = text.size()};
+}
+
+NewValue ask_memo(std::string_view stored, bool editable) {
+    std::optional<Memo> memo = load_memo(dos::text_to_long(stored));
+    if (!memo) {
+        refuse(Prompt::memo_unreadable);
+        return std::nullopt;
+    }
+    edit_memo(*memo, editable);
+    if (!editable) return std::nullopt;
+
+    dbase::block_number block = 0;
+    const dbase::kit_status status =
+        dbase::trput(served_table.main_memo_handle, block, memo->memo_text, dbase::no_soft_lines);
+    if (!checked(status, "Putting Memo during FIELD EDIT browse_dbf()")) return std::nullopt;
+    return std::to_string(block);
+}
+
+NewValue ask_typed_value(dbase::field_number field, std::string_view stored) {
+    const dbase::field_info& info = browser_state.browse_fields[field];
+    const auto existing = link_table[field].has("CHOICE") ? std::nullopt : std::optional(stored);
+    const std::string answer = input_field(info.length, info.type, info.decimals, existing);
+    if (info.type != dbase::date_field) return answer;
+
+    dbase::dset_date_type(dbase::stored_date);
+    const NewValue date = dbase::parse_any_date(answer);
+    if (!date) refuse(Prompt::edit_invalid_date);
+    return date;
+}
+
+// A download sends whatever file the field names. So the caller may keep a path that the sysop
+// stored, but can put nothing in its place except a plain name.
+NewValue ask_attachment_name(dbase::field_number field, std::string_view stored) {
+    while (const NewValue answer = ask_typed_value(field, stored)) {
+        const std::string name = dos::to_upper(dos::trim_right(*answer));
+        if (*answer == stored) return answer;
+        if (name.empty() || is_plain_file_name(name)) return name;
+        print_in(Colour::red, "\r\n%s", prompt(Prompt::file_name_refused));
+        show_label(field);
+    }
+    return std::nullopt;
+}
+
+NewValue ask_value(dbase::field_number field, bool editable) {
+    const std::string stored = stored_value(field);
+    if (browser_state.browse_fields[field].type == dbase::memo_field) {
+        return ask_memo(stored, editable);
+    }
+    return link_table[field].has("FILENAM") ? ask_attachment_name(field, stored)
+                                            : ask_typed_value(field, stored);
+}
+
+// What went wrong while the table was locked. A report pauses, so it waits for the unlock.
+struct Failure {
+    dbase::kit_status status = dbase::status_ok;
+    std::string_view task;
+};
+
+constexpr std::string_view putting_field = "Putting Field during FIELD EDIT browse_dbf()";
+constexpr std::string_view putting_record = "Putting Record during FIELD EDIT browse_dbf()";
+
+// The record is read afresh: while the caller typed, another node may have changed its other
+// fields, the owner among them.
+Failure change_locked_record(dbase::field_number field, std::string_view value) {
+    dbase::kit_status status = dbase::drget(browse_handle(), browser_state.browse_record);
+    if (dbase::failed(status)) return {status, "Getting Record during browse_dbf()"};
+    if (!may_edit_record()) return {};
+    status = dbase::dfput(browse_handle(), field, value);
+    if (dbase::failed(status)) return {status, putting_field};
+    status = dbase::drput(browse_handle(), browser_state.browse_record, dbase::put_mode::rewrite);
+    return {status, putting_record};
+}
+
+void store(dbase::field_number field, std::string_view value) {
+    if (!checked(dbase::dlock(browse_handle()), putting_record)) return;
+    const Failure failure = change_locked_record(field, value);
+    dbase::dset_status(dbase::status_ok);
+    dbase::dunlock(browse_handle());
+
+    const auto report = [&](std::string_view task) {
+        dbase::dset_status(failure.status);
+        checked(failure.status, task);
+    };
+    if (failure.task == putting_field &&
+        browser_state.browse_fields[field].type == dbase::numeric_field) {
+        report("Putting field during browse_dbf() for NUMERIC TYPE");
+    }
+    report(failure.task);
+}
+
+}  // namespace
+
+void edit_field(dbase::field_number field) {
+    const bool editable = may_edit_record();
+    if (!editable && !may_only_view_memo(field)) return;
+    describe_field(field);
+    show_label(field);
+    if (const NewValue value = ask_value(field, editable)) store(field, *value);
+}
+
+}  // namespace door
