@@ -1,0 +1,92 @@
+#include "manager/field_edit.h"
+
+#include <optional>
+#include <string>
+
+#include "manager/failures.h"
+#include "manager/line_editor.h"
+#include "manager/memo_editor.h"
+#include "manager/screen.h"
+#include "manager/table.h"
+#include "manager/view.h"
+#include "platform/dos/text.h"
+
+namespace manager {
+namespace {
+
+std::string_view type_word(char type) {
+    switch (type) {
+        case dbase::character_field: return "Character";
+        case dbase::numeric_field: return "Numeric";
+        case dbase::logical_field: return "Logical";
+        case dbase::date_field: return "Date";
+        case dbase::memo_field: return "Memo";
+        default: return "";
+    }
+}
+
+void introduce_field(dbase::field_number field) {
+    const dbase::field_info& info = field_at(field);
+    print(Ink::normal, "\n\nField Type:%s  Length:%d", type_word(info.type), info.length);
+    if (info.type == dbase::numeric_field) dos::print("  Decimal Place:%d", info.decimals);
+
+    print(Ink::label, "\nField Edit Mode :");
+    if (info.type != dbase::memo_field && line_format_of(info).boxed()) {
+        dos::print(" (Use ARROWS/HOME/END/INSERT/DELETE/ALT-DELETE/BACKSPACE Keys)");
+    }
+    print_bracketed(dos::format("\n[%3d]", field + 1), Ink::label, Ink::normal);
+    prompt(dos::format(" %10s : ", info.name));
+}
+
+// These three give the value to store, or nothing when the field is to stay as it is.
+std::optional<std::string> edit_memo() {
+    std::string value;
+    if (check(store_memo(edit_memo_text(), value), quiet_report)) return value;
+    wait_after_failure();
+    return std::nullopt;
+}
+
+std::optional<std::string> edit_date(LineFormat format, const std::string& stored) {
+    const ShownDate shown = shown_date(stored);
+    const std::string typed =
+        edit_field_line(format, Prefill{shown.valid ? shown.text : stored, shown.text});
+
+    // The box does not show the century, so reading an untouched date back could change it.
+    if (shown.valid && dos::trim_right(typed) == shown.text) return std::nullopt;
+    if (const auto date = dbase::parse_any_date(typed)) return date;
+
+    print(Ink::warning,
+          "\n *** ERROR - Invalid Date - Try Using MM/DD/YY format ***"
+          "\n(Refer to Documentation for list of supported date formats)");
+    ask_key("\n            *** Press Any Key to Continue ***");
+    return std::nullopt;
+}
+
+std::optional<std::string> edit_value(dbase::field_number field) {
+    const dbase::field_info& info = field_at(field);
+    if (info.type == dbase::memo_field) return edit_memo();
+    const std::string stored = read_field(field);
+    if (info.type == dbase::date_field) return edit_date(line_format_of(info), stored);
+    return edit_field_line(line_format_of(info), Prefill{stored, stored});
+}
+
+// The record is read afresh and under the lock, so that no caller's change is undone.
+bool rewrite_field(dbase::field_number field, std::string_view value) {
+    const dbase::table_handle table = table_state.table_handle;
+    dbase::record_number record = view_state.current_record;
+
+    if (!check(dbase::dlock(table))) return false;
+    const bool written = read_record(record) && check(dbase::dfput(table, field, value), "\n%s") &&
+                         check(dbase::drput(table, record, dbase::put_mode::rewrite));
+    return check(dbase::dunlock(table)) && written;
+}
+
+}  // namespace
+
+void field_edit_mode(dbase::field_number field) {
+    introduce_field(field);
+    const std::optional<std::string> value = edit_value(field);
+    if (value && !rewrite_field(field, *value)) wait_after_failure();
+}
+
+}  // namespace manager

@@ -1,0 +1,42 @@
+// The editor of every typed value: a box with cursor keys, or plain typing where no box fits.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dbase/table.h"
+
+namespace manager {
+
+enum class LineKind { text, number, date };
+
+struct LineFormat {
+    int width = 0;
+    LineKind kind = LineKind::text;
+    int decimals = 0;
+
+    // The widest box that fits on a line behind a field's number and name.
+    static constexpr int max_box_width = 58;
+
+    bool boxed() const { return width <= max_box_width; }
+};
+
+LineFormat line_format_of(const dbase::field_info& field);
+
+// What a box starts from in place of blanks.
+struct Prefill {
+    std::string text;
+    std::string shown;  // the text, or a message about it
+};
+
+// Edits until Enter and gives exactly `width` characters. Only a box takes a prefill.
+std::string edit_field_line(LineFormat format, const std::optional<Prefill>& edit_prefill = {});
+
+// The text up to its first blank or carriage return.
+std::string keep_first_word(std::string_view text);
+
+// Asks the question and gives the first word of the answer.
+std::string ask_word(std::string_view question, int width);
+
+}  // namespace manager

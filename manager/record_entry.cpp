@@ -1,0 +1,93 @@
+#include "manager/record_entry.h"
+
+#include <string>
+
+#include "manager/failures.h"
+#include "manager/line_editor.h"
+#include "manager/memo_editor.h"
+#include "manager/screen.h"
+#include "manager/table.h"
+#include "manager/view.h"
+#include "platform/dos/console.h"
+
+namespace manager {
+namespace {
+
+// A date comes back in its stored form, a memo as its text.
+std::string ask_value(const dbase::field_info& info) {
+    if (info.type == dbase::memo_field) return std::string(edit_memo_text());
+    while (true) {
+        set_console_colour(Ink::value);
+        const std::string typed = edit_field_line(line_format_of(info));
+        if (info.type != dbase::date_field) return typed;
+        if (const auto date = dbase::parse_any_date(typed)) return *date;
+        print(Ink::warning, "\n*** ERROR *** Invalid date format.  Try MM/DD/YY format : ");
+    }
+}
+
+dbase::kit_status store_value(dbase::field_number field, std::string value) {
+    if (field_at(field).type == dbase::memo_field) {
+        const std::string text = std::move(value);
+        if (const auto status = store_memo(text, value); dbase::failed(status)) return status;
+    }
+    return dbase::dfput(table_state.table_handle, field, value);
+}
+
+// The first failure spoils the record: the buffer still holds another record's value in that field.
+// It is kept here, because testing a later date clears it in the kit.
+struct Outcome {
+    dbase::kit_status status = dbase::status_ok;
+    std::string message;
+
+    bool failed() const { return dbase::failed(status); }
+};
+
+Outcome outcome_of(dbase::kit_status status) {
+    return {status, take_kit_message()};
+}
+
+void enter_record(dbase::put_mode mode) {
+    print_full_rule();
+    Outcome outcome;
+    for (dbase::field_number field = 0; field < field_count(); ++field) {
+        print(Ink::label, "\n[%3d] %10s : ", field + 1, field_at(field).name);
+        const std::string value = ask_value(field_at(field));
+        if (!outcome.failed()) outcome = outcome_of(store_value(field, value));
+        if (outcome.failed()) print(Ink::warning, "\n\a\a\a%s\n", outcome.message);
+    }
+
+    if (!outcome.failed()) {
+        outcome =
+            outcome_of(dbase::drput(table_state.table_handle, view_state.current_record, mode));
+    }
+    if (outcome.failed()) {
+        dos::console::clear();
+        print(Ink::warning, quiet_report, outcome.message);
+        exit_with_status(outcome.status);
+    }
+}
+
+}  // namespace
+
+void add_command() {
+    dos::console::clear();
+    print(Ink::normal, "\n*** Adding Record %ld to Database ***",
+          table_state.table_record_count + 1L);
+    enter_record(dbase::put_mode::append);
+    table_state.table_record_count = view_state.current_record;
+}
+
+void reenter_command() {
+    dos::console::clear();
+    print(Ink::warning,
+          "\n*** Warning ***\n\nEditing this record will delete current contents."
+          "\nIf you want to edit a field [#], then type the field"
+          "\nnumber you wish to Edit at the command line prompt.");
+    if (!ask_yes("\n\nDo you still wish to EDIT THIS RECORD? (Y/N) ")) return;
+
+    dos::console::clear();
+    print(Ink::normal, "\n*** Editing Record %ld ***", view_state.current_record);
+    enter_record(dbase::put_mode::rewrite);
+}
+
+}  // namespace manager
