@@ -29,6 +29,6 @@ std::int32_t read_typed_number(pc::KeyCode first_key, std::int32_t maximum);
 
 // Insert or overwrite: kept from one answer to the next, and shown by the local cursor's shape.
 bool insert_mode();
-void set_insert_mode(bool inserting);
+void set_insert_mode(bool on);
 
 }  // namespace door

@@ -13,6 +13,8 @@ inline constexpr int edit_any_record = 1;
 inline constexpr int edit_own_records = 2;
 inline constexpr int view_own_records = 2;
 
+inline constexpr char default_error_log[] = "ERROR.LOG";  // also before the record is read
+
 // One member for each field, in the table's order.
 struct ConfigRecord {
     std::string DBFNAME;
@@ -37,7 +39,7 @@ struct ConfigRecord {
     std::string report_out;
     std::string report_format;
     char packer = '\0';  // none
-    std::string error_log = "ERROR.LOG";
+    std::string error_log = default_error_log;
     std::string spare_text;
     int max_tries = 0;
     char screen_kind = 'D';

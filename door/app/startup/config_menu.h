@@ -13,7 +13,7 @@ enum class MenuState { unused, in_use, went_back };
 struct ConfigMenu {
     MenuState menu_state = MenuState::unused;
     int menu_level = 0;
-    std::array<std::string, deepest_menu_level + 1> menu_path_stack;  // the table of each level
+    std::array<std::string, deepest_menu_level + 1> menu_path_stack;  // each level's table
 };
 
 inline ConfigMenu config_menu;

@@ -7,6 +7,7 @@ namespace door {
 
 // Of the last table, file, screen or program operation whose result the door looked at.
 inline int last_result = 0;
+inline constexpr int result_not_found = -1;  // of a search for a file
 
 // Appends a dated report to the log, shows it to the sysop, clears the kit's status and pauses.
 void error_report(std::string_view task);

@@ -1,0 +1,306 @@
+#include "door/app/screen/input_field.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "door/app/screen/output.h"
+#include "door/runtime/door_state.h"
+#include "door/runtime/keys.h"
+#include "door/runtime/output.h"
+#include "platform/dos/console.h"
+#include "platform/dos/text.h"
+
+namespace door {
+namespace {
+
+constexpr int widest_with_cursor_keys = 58;
+constexpr int typed_number_digits = 5;  // more only where the maximum has more
+constexpr pc::KeyCode last_typable = 254;
+
+bool inserting = false;
+
+// The caller's cursor always stands on `position`.
+struct Editor {
+    int width = 0;
+    bool numeric = false;
+    int decimals = 0;
+
+    std::string text;
+    int position = 0;
+    int limit = 0;  // characters can be typed before this position
+    bool point_entered = false;
+    bool text_unseen = false;  // it holds an existing value that was too wide to show
+
+    char& at(int index) { return text[static_cast<std::size_t>(index)]; }
+    bool takes_point() const { return numeric && decimals > 0; }
+    bool point_at(int index) { return numeric && index < width && at(index) == '.'; }
+    bool has_cursor_keys() const { return limit <= widest_with_cursor_keys; }
+};
+
+pc::KeyCode key_or_exit() {
+    const pc::KeyCode key = wait_key();
+    if (key == key_exit_request) std::exit(EXIT_FAILURE);
+    return key;
+}
+
+// Until there is a point, a number ends where its whole part must.
+void forget_point(Editor& editor) {
+    editor.point_entered = false;
+    editor.limit = editor.takes_point() ? editor.width - editor.decimals - 1 : editor.width;
+}
+
+void note_point(Editor& editor) {
+    editor.point_entered = true;
+    editor.limit = editor.position + editor.decimals + 1;
+}
+
+void blank_text(Editor& editor) {
+    editor.text.assign(static_cast<std::size_t>(editor.width), ' ');
+    forget_point(editor);
+}
+
+// Moves right by printing what stands there.
+void print_up_to(Editor& editor, int end) {
+    bbs_print({&editor.at(editor.position), &editor.at(end)});
+    editor.position = end;
+}
+
+void back_to(Editor& editor, int position) {
+    if (position < editor.position) ansi_left(editor.position - position);
+    editor.position = position;
+}
+
+void store(Editor& editor, char character) {
+    editor.at(editor.position) = character;
+    print_up_to(editor, editor.position + 1);
+}
+
+void move_right(Editor& editor) {
+    if (editor.position == editor.width) return;
+    print_up_to(editor, editor.position + (editor.point_at(editor.position + 1) ? 2 : 1));
+}
+
+void move_left(Editor& editor) {
+    if (editor.position == 0) return;
+    back_to(editor, editor.position - 1);
+    if (editor.position > 0 && editor.point_at(editor.position)) {
+        back_to(editor, editor.position - 1);
+    }
+}
+
+void move_home(Editor& editor) {
+    if (editor.position > 0) ansi_restore_cursor();
+    editor.position = 0;
+}
+
+void move_to_end(Editor& editor) {
+    print_up_to(editor, editor.width);
+    back_to(editor, static_cast<int>(dos::trim_right(editor.text).size()));
+}
+
+void delete_character(Editor& editor) {
+    const int position = editor.position;
+    if (position == editor.width) return;
+    if (editor.point_at(position)) forget_point(editor);
+
+    editor.text.erase(static_cast<std::size_t>(position), 1).push_back(' ');
+    print_up_to(editor, editor.width);
+    back_to(editor, position);
+}
+
+void clear(Editor& editor) {
+    blank_text(editor);
+    ansi_restore_cursor();
+    bbs_print(editor.text);
+    ansi_restore_cursor();
+    editor.position = 0;
+}
+
+void backspace(Editor& editor) {
+    if (!editor.has_cursor_keys()) {
+        ansi_rubout(1);
+        editor.at(--editor.position) = ' ';
+        return;
+    }
+    back_to(editor, editor.position - 1);
+    const bool was_point = editor.point_at(editor.position);
+    delete_character(editor);
+
+    // A point that came by itself would come straight back, so its digit goes with it.
+    if (was_point && editor.position == editor.limit && editor.position > 0) backspace(editor);
+}
+
+void handle_extended_key(Editor& editor, pc::KeyCode key) {
+    switch (key) {
+        case pc::key::right: move_right(editor); break;
+        case pc::key::left: move_left(editor); return;
+        case pc::key::home: move_home(editor); return;
+        case pc::key::end: move_to_end(editor); break;
+        case pc::key::del: delete_character(editor); break;
+        case pc::key::insert: set_insert_mode(!inserting); return;
+        case pc::key::alt_y:
+        case pc::key::alt_d: clear(editor); break;
+        default: return;
+    }
+    editor.text_unseen = false;  // these keys print it
+}
+
+// Shifts the rest one place to the right, from the far end; the last character is lost.
+void open_gap(Editor& editor) {
+    const int gap = editor.position;
+    const bool loses_point = editor.point_at(editor.limit - 1);
+
+    print_up_to(editor, editor.limit - 1);
+    while (editor.position > gap) {
+        store(editor, editor.at(editor.position - 1));
+        back_to(editor, editor.position - 2);
+    }
+    if (loses_point) forget_point(editor);
+}
+
+bool accepts(const Editor& editor, pc::KeyCode key) {
+    if (!editor.numeric || dos::is_digit(key)) return true;
+    return (key == '.' || key == '-') && editor.takes_point() && !editor.point_entered;
+}
+
+void type_character(Editor& editor, char character) {
+    if (editor.text_unseen) blank_text(editor);
+    editor.text_unseen = false;
+
+    if (editor.numeric && character == '.') {
+        note_point(editor);
+    } else if (inserting && editor.position < editor.limit - 1) {
+        open_gap(editor);
+    } else if (editor.point_at(editor.position)) {
+        forget_point(editor);
+    }
+    store(editor, character);
+}
+
+void handle_character(Editor& editor, pc::KeyCode key) {
+    const bool typable = key >= ' ' && key <= last_typable && key != pc::key::rubout;
+    if (key == pc::key::ctrl('Y') && editor.has_cursor_keys()) {
+        clear(editor);
+    } else if (key == pc::key::backspace && editor.position > 0) {
+        backspace(editor);
+    } else if (editor.position >= editor.limit || (typable && !accepts(editor, key))) {
+        bbs_print("\a");
+    } else if (typable) {
+        type_character(editor, static_cast<char>(key));
+    }
+}
+
+void place_point_when_due(Editor& editor) {
+    if (!editor.takes_point() || editor.point_entered || editor.position != editor.limit) return;
+    note_point(editor);
+    store(editor, '.');
+}
+
+void edit(Editor& editor) {
+    for (;;) {
+        const pc::KeyCode key = key_or_exit();
+        if (door_state.ext_key_code != 0 && editor.has_cursor_keys()) {
+            handle_extended_key(editor, door_state.ext_key_code);
+        } else if (key == pc::key::enter) {
+            return;
+        } else if (!pc::is_extended(key)) {
+            handle_character(editor, key);
+        }
+        place_point_when_due(editor);
+    }
+}
+
+void start_from(Editor& editor, std::string_view existing) {
+    editor.text = existing;
+    editor.text.resize(static_cast<std::size_t>(editor.width), ' ');
+    editor.text_unseen = editor.width > widest_frame;
+
+    // A blank number has no point yet, and must be able to get one.
+    if (dos::trim_right(existing).empty()) return;
+    editor.point_entered = editor.takes_point();
+    editor.limit = editor.width;
+}
+
+std::string date_as_shown(std::string_view stored) {
+    std::string shown(stored);
+    if (dbase::cds2s(shown, dbase::gregorian_date, stored, dbase::stored_date) !=
+        dbase::status_ok) {
+        door_newline();
+        bbs_print(dbase::derror_text());
+        dbase::dset_status(dbase::status_ok);
+    }
+    return shown;
+}
+
+}  // namespace
+
+std::string input_field(int width, char type, int decimals,
+                        std::optional<std::string_view> existing) {
+    Editor editor;
+    editor.width = width;
+    editor.numeric = dos::upper_case(type) == dbase::numeric_field;
+    editor.decimals = decimals;
+    blank_text(editor);
+
+    const bool framed = width <= widest_frame;
+    const bool editing = existing && !existing->empty();
+    const bool editing_date = editing && dos::upper_case(type) == dbase::date_field;
+
+    if (framed) bbs_printf(Prompt::open_bracket);
+    if (width <= widest_with_cursor_keys) ansi_save_cursor();  // where Home goes
+    if (editing) start_from(editor, editing_date ? date_as_shown(*existing) : *existing);
+    const std::string as_shown = editor.text;
+    if (framed) {
+        bbs_print(as_shown);
+        bbs_printf(Prompt::close_bracket);
+        ansi_restore_cursor();
+    }
+
+    edit(editor);
+
+    // The form that is shown has no century, so an untouched date must not be read back from it.
+    return editing_date && editor.text == as_shown ? std::string(*existing) : editor.text;
+}
+
+std::int32_t input_number(int digits) {
+    return dos::text_to_long(input_field(digits, dbase::numeric_field));
+}
+
+char input_letter() {
+    return dos::upper_case(input_field(1).front());
+}
+
+std::int32_t read_typed_number(pc::KeyCode first_key, std::int32_t maximum) {
+    if (!dos::is_digit(first_key)) return 0;
+    const int max_digits = std::max(typed_number_digits, dos::digit_count(maximum));
+
+    std::int64_t value = first_key - '0';
+    bbs_printf("%d", value);
+    for (int digits = 1; digits > 0;) {
+        const pc::KeyCode key = key_or_exit();
+        const std::int64_t longer = value * 10 + (key - '0');
+        if (key == pc::key::enter) break;
+        if (key == pc::key::backspace) {
+            ansi_rubout(1);
+            value /= 10;
+            --digits;
+        } else if (dos::is_digit(key) && longer <= maximum && digits < max_digits) {
+            bbs_printf("%c", key);
+            value = longer;
+            ++digits;
+        }
+    }
+    return static_cast<std::int32_t>(std::min<std::int64_t>(value, maximum));
+}
+
+bool insert_mode() {
+    return inserting;
+}
+
+void set_insert_mode(bool on) {
+    inserting = on;
+    dos::console::set_cursor_shape(on ? pc::video::CursorShape::block
+                                      : pc::video::CursorShape::normal);
+}
+
+}  // namespace door

@@ -1,0 +1,62 @@
+#include "door/app/screen/prompts.h"
+
+#include <cstdlib>
+
+#include "door/app/startup/error_log.h"
+
+namespace door {
+namespace {
+
+constexpr std::size_t max_prompt_bytes = 10'000;
+constexpr std::size_t max_prompts = 350;
+constexpr char end_of_file_mark = '\x1A';
+
+std::vector<std::string> prompt_table;
+
+[[noreturn]] void give_up(std::string_view task) {
+    error_report(task);
+    std::exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+void load_prompts() {
+    dos::File file = open_shared_read("prompts.dat");
+    if (!file) give_up("I can't OPEN PROMPTS.DAT and can't go on without it...");
+
+    const std::string text = read_or_zero(file, max_prompt_bytes);
+    if (text.empty()) give_up("I can't READ PROMPTS.DAT and can't go on without it...");
+
+    prompt_table = split_lines(text, max_prompts);
+}
+
+std::string_view prompt(Prompt which) {
+    const auto line = static_cast<std::size_t>(which);
+    return line < prompt_table.size() ? prompt_table[line] : std::string_view();
+}
+
+dos::File open_shared_read(std::string_view name) {
+    return dos::File(name, {.access = dos::Access::read, .sharing = dos::Sharing::deny_none});
+}
+
+std::string read_or_zero(dos::File& file, std::size_t limit) {
+    return file.read_up_to(limit).value_or("");
+}
+
+// A bare LF stays in its line, which is how a prompt can span two lines of the screen.
+std::vector<std::string> split_lines(std::string_view text, std::size_t max_lines) {
+    std::vector<std::string> lines(1);
+    for (const char character : text) {
+        std::string& line = lines.back();
+        if (character != '\n' || !(line.ends_with('\r') || line.ends_with(end_of_file_mark))) {
+            line += character;
+            continue;
+        }
+        line.pop_back();
+        if (lines.size() == max_lines) break;
+        lines.emplace_back();
+    }
+    return lines;
+}
+
+}  // namespace door
