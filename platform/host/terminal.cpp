@@ -25,7 +25,7 @@ bool is_line(int descriptor) {
 termios key_modes(termios modes) {
     modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | ISTRIP | IXON);
     modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    modes.c_lflag |= ISIG;
+    modes.c_lflag |= ISIG | NOFLSH;  // Ctrl-C must not throw half a picture away
     modes.c_cc[VQUIT] = _POSIX_VDISABLE;
     modes.c_cc[VSUSP] = _POSIX_VDISABLE;
     modes.c_cc[VMIN] = 1;

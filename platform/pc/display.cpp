@@ -183,7 +183,7 @@ void resize() {
 }
 
 void paint() {
-    if (!state.on || stalled()) return;
+    if (flush() > 0 || !state.on) return;
     paint_changes();
     flush();
 }
