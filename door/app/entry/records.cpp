@@ -71,16 +71,19 @@ dbase::record_number find_by_owner(dbase::table_handle table, bool (*wanted)(std
     return 0;
 }
 
+dbase::kit_status while_locked(dbase::table_handle table,
+                               const std::function<dbase::kit_status()>& work) {
+    if (const dbase::kit_status refusal = dbase::dlock(table); dbase::failed(refusal))
+        return refusal;
+    const dbase::kit_status status = work();
+    dbase::dunlock(table);
+    return status;
+}
+
 bool rewrite_fields(dbase::table_handle table, dbase::record_number record,
                     const FieldValues& values, std::string_view task) {
-    if (!checked(dbase::dlock(table), task)) return false;
-    const dbase::kit_status status = merge_and_write(table, record, values);
-
-    // The report pauses, so the lock goes first.
-    dbase::dset_status(dbase::status_ok);
-    dbase::dunlock(table);
-    dbase::dset_status(status);
-    return checked(status, task);
+    return checked(while_locked(table, [&] { return merge_and_write(table, record, values); }),
+                   task);
 }
 
 }  // namespace door

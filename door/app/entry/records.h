@@ -2,6 +2,7 @@
 // when the step fails. A record that is marked deleted counts like any other.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ std::string read_field(dbase::table_handle table, dbase::field_number field, std
 
 // The first record whose owner field passes the test, or 0. It is left in the buffer.
 dbase::record_number find_by_owner(dbase::table_handle table, bool (*wanted)(std::string_view));
+
+// Makes several operations one that no other node can come between, and gives their status. The
+// lock is gone by then, as a report of a failure pauses.
+dbase::kit_status while_locked(dbase::table_handle table,
+                               const std::function<dbase::kit_status()>& work);
 
 // Changes these fields of the record as it is in the file now, so that what another node did to
 // the rest while the caller typed stays done.
