@@ -14,6 +14,7 @@
 #include "door/app/startup/config.h"
 #include "door/app/startup/error_log.h"
 #include "door/app/startup/served_table.h"
+#include "door/runtime/door_state.h"
 #include "door/runtime/output.h"
 
 namespace door {
@@ -43,9 +44,9 @@ void enter_table() {
 
 // Goes on from the current record to the first that the caller may see, and reads it.
 bool read_viewable_record() {
-    for (auto& record = browser_state.browse_record; record <= browser_state.browse_count;
-         ++record) {
-        read_record(record, "Getting Record during browse_dbf()");
+    dbase::record_number& record = browser_state.browse_record;
+    for (; record <= browser_state.browse_count; ++record) {
+        if (!read_browsed_record(record) && door_state.exit_requested) break;
         if (caller_may_view_record(browse_handle())) return true;
     }
     return false;

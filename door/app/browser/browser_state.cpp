@@ -2,6 +2,7 @@
 
 #include "door/app/browser/search_levels.h"
 #include "door/app/entry/link_table.h"
+#include "door/app/entry/records.h"
 #include "door/app/startup/error_log.h"
 
 namespace door {
@@ -11,10 +12,8 @@ void jump_to_field(dbase::field_number field) {
     if (field != 0) browser_state.page_jumped = true;
 }
 
-bool read_record(dbase::record_number record, std::string_view task) {
-    if (checked(dbase::drget(browse_handle(), record), task)) return true;
-    dbase::drblank(browse_handle());
-    return false;
+bool read_browsed_record(dbase::record_number record) {
+    return read_record(browse_handle(), record, "Getting Record during browse_dbf()");
 }
 
 std::string stored_value(dbase::field_number field) {

@@ -37,9 +37,8 @@ inline BrowserState browser_state;
 // Makes a field the first one shown, wherever the pages would start.
 void jump_to_field(dbase::field_number field);
 
-// Reads a record of the table shown. One that cannot be read is reported and leaves a blank buffer,
-// so that the record read before it cannot pass for it.
-bool read_record(dbase::record_number record, std::string_view task);
+// Reads a record of the table shown. One that cannot be read is reported, and shows as blank.
+bool read_browsed_record(dbase::record_number record);
 
 // Of the record that was read last.
 std::string stored_value(dbase::field_number field);

@@ -9,6 +9,7 @@
 #include "door/app/browser/rights.h"
 #include "door/app/browser/search_levels.h"
 #include "door/app/entry/link_table.h"
+#include "door/app/entry/records.h"
 #include "door/app/files/file_names.h"
 #include "door/app/screen/input_field.h"
 #include "door/app/screen/output.h"
@@ -123,42 +124,26 @@ NewValue ask_value(dbase::field_number field, bool editable) {
                                             : ask_typed_value(field, stored);
 }
 
-// What went wrong while the table was locked. A report pauses, so it waits for the unlock.
-struct Failure {
-    dbase::kit_status status = dbase::status_ok;
-    std::string_view task;
-};
-
-constexpr std::string_view putting_field = "Putting Field during FIELD EDIT browse_dbf()";
-constexpr std::string_view putting_record = "Putting Record during FIELD EDIT browse_dbf()";
+void report_failed_put(dbase::field_number field, dbase::kit_status status) {
+    if (browser_state.browse_fields[field].type == dbase::numeric_field) {
+        checked(status, "Putting field during browse_dbf() for NUMERIC TYPE");
+    }
+    checked(status, "Putting Field during FIELD EDIT browse_dbf()");
+}
 
 // The record is read afresh: while the caller typed, another node may have changed its other
 // fields, the owner among them.
-Failure change_locked_record(dbase::field_number field, std::string_view value) {
-    dbase::kit_status status = dbase::drget(browse_handle(), browser_state.browse_record);
-    if (dbase::failed(status)) return {status, "Getting Record during browse_dbf()"};
-    if (!may_edit_record()) return {};
-    status = dbase::dfput(browse_handle(), field, value);
-    if (dbase::failed(status)) return {status, putting_field};
-    status = dbase::drput(browse_handle(), browser_state.browse_record, dbase::put_mode::rewrite);
-    return {status, putting_record};
-}
-
 void store(dbase::field_number field, std::string_view value) {
-    if (!checked(dbase::dlock(browse_handle()), putting_record)) return;
-    const Failure failure = change_locked_record(field, value);
-    dbase::dset_status(dbase::status_ok);
-    dbase::dunlock(browse_handle());
-
-    const auto report = [&](std::string_view task) {
-        dbase::dset_status(failure.status);
-        checked(failure.status, task);
-    };
-    if (failure.task == putting_field &&
-        browser_state.browse_fields[field].type == dbase::numeric_field) {
-        report("Putting field during browse_dbf() for NUMERIC TYPE");
-    }
-    report(failure.task);
+    const dbase::table_handle table = browse_handle();
+    dbase::kit_status put = dbase::status_ok;
+    const dbase::kit_status status = while_locked(table, [&] {
+        const dbase::kit_status read = dbase::drget(table, browser_state.browse_record);
+        if (dbase::failed(read) || !may_edit_record()) return read;
+        put = dbase::dfput(table, field, value);
+        return dbase::drput(table, browser_state.browse_record, dbase::put_mode::rewrite);
+    });
+    if (dbase::failed(put)) report_failed_put(field, put);
+    checked(status, "Putting Record during FIELD EDIT browse_dbf()");
 }
 
 }  // namespace

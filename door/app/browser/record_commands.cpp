@@ -53,8 +53,7 @@ void reenter_record() {
     if (!may_reenter_record() || !reentry_confirmed()) return;
 
     // The screen may be minutes old, and the record somebody else's by now.
-    if (!read_record(browser_state.browse_record, "Getting Record during browse_dbf()")) return;
-    if (!may_reenter_record()) return;
+    if (!read_browsed_record(browser_state.browse_record) || !may_reenter_record()) return;
 
     clear_screen();
     announce_record(Prompt::reentering_before, browser_state.browse_record,

@@ -35,7 +35,7 @@ void ResultTable::remove() const {
 }
 
 dbase::kit_status ResultTable::copy_fields_from(dbase::table_handle searched) const {
-    std::string value;
+    std::string_view value;
     dbase::kit_status status = dbase::status_ok;
     for (dbase::field_number field = 0; field < field_count_ && !dbase::failed(status); ++field) {
         status = dbase::dfget(searched, field, value);

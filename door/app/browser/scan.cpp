@@ -3,6 +3,7 @@
 #include "door/app/browser/browser_state.h"
 #include "door/app/browser/search_levels.h"
 #include "door/app/entry/owner.h"
+#include "door/app/entry/records.h"
 #include "door/app/screen/output.h"
 #include "door/runtime/door_state.h"
 #include "platform/dos/text.h"
@@ -27,11 +28,12 @@ bool call_goes_on() {
     return !door_state.exit_requested;
 }
 
-// In the record that was read last. `value` is the scan's, to spare an allocation for each field.
-std::optional<dbase::field_number> matching_field(const Scan& scan, std::string& value) {
+// In the record that was read last.
+std::optional<dbase::field_number> matching_field(const Scan& scan) {
     const dbase::table_handle table = browse_handle();
     const int end = scan.search_all_fields ? browser_state.field_count() : scan.search_field + 1;
     for (dbase::field_number field = scan.search_field; field < end; ++field) {
+        std::string_view value;
         if (dbase::failed(dbase::dfget(table, field, value))) break;
         if (dos::contains_upper(value, scan.search_text)) return field;
     }
@@ -49,13 +51,12 @@ void resume_after(Scan& scan, Hit hit) {
 }  // namespace
 
 std::optional<Hit> next_hit(Scan& scan) {
-    std::string value;
     while (!scan.used_up() && call_goes_on()) {
         const dbase::record_number record = scan.search_resume_record;
-        if (read_record(record, "Getting Record during search()") &&
+        if (read_record(browse_handle(), record, "Getting Record during search()") &&
             caller_may_view_record(browse_handle())) {
             spin();
-            if (const auto field = matching_field(scan, value)) {
+            if (const auto field = matching_field(scan)) {
                 const Hit hit{record, *field};
                 resume_after(scan, hit);
                 return hit;

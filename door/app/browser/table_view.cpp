@@ -102,12 +102,11 @@ void show_row(const Layout& layout, dbase::record_number record) {
 }
 
 void show_rows(const Layout& layout, dbase::record_number last) {
-    constexpr std::string_view task = "Getting Record during browse_dbf()";
     for (auto record = browser_state.browse_record; record <= last; ++record) {
-        read_record(record, task);
+        read_browsed_record(record);
         if (caller_may_view_record(browse_handle())) show_row(layout, record);
     }
-    read_record(browser_state.browse_record, task);
+    read_browsed_record(browser_state.browse_record);
 }
 
 std::string level_line() {
