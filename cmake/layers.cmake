@@ -31,3 +31,21 @@ function(add_program name layer main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
     install(TARGETS ${name} DESTINATION bin)
 endfunction()
+
+# add_multi_call_program(<name> <layer> <main.cpp> <called by>...)
+#
+# A program in libexec/kivvex/, with a link beside it for each name that it answers to.
+function(add_multi_call_program name layer main)
+    set(directory libexec/kivvex)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${layer})
+    set_target_properties(${name} PROPERTIES
+                          RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${directory})
+    install(TARGETS ${name} DESTINATION ${directory})
+
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${directory})
+    foreach(link IN LISTS ARGN)
+        file(CREATE_LINK ${name} ${PROJECT_BINARY_DIR}/${directory}/${link} SYMBOLIC)
+        install(FILES ${PROJECT_BINARY_DIR}/${directory}/${link} DESTINATION ${directory})
+    endforeach()
+endfunction()

@@ -38,6 +38,7 @@ private:
 inline constexpr int null_device = -1;
 inline constexpr int own_input = 0;
 inline constexpr int own_output = 1;
+inline constexpr int own_errors = 2;
 
 struct Command {
     std::string program;  // a host path
