@@ -1,0 +1,126 @@
+#include <map>
+
+#include "fixture.h"
+
+namespace {
+
+using namespace test;
+using namespace testing;
+
+using Members = std::map<std::string, std::string>;
+
+struct Kind {
+    std::string tool, add, extension, host_program, package;
+    std::vector<std::string> unpack;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.tool;
+}
+
+class Archiver : public ToolTest, public WithParamInterface<Kind> {
+protected:
+    int pack(const std::string& archive, const std::string& files) {
+        return run({GetParam().tool, GetParam().add, archive, files});
+    }
+
+    Members unpack(const std::string& archive) const {
+        const Scratch into;
+        std::vector<std::string> command = GetParam().unpack;
+        command.push_back(board.path(archive));
+        output_of(command, into.path());
+        Members members;
+        for (const std::string& name : into.list()) members[name] = into.read(name);
+        return members;
+    }
+
+    std::vector<std::string> contents(const std::string& archive) const {
+        std::vector<std::string> found;
+        for (const auto& [name, content] : unpack(archive)) found.push_back(content);
+        return found;
+    }
+
+    const std::string job_name = "57" + GetParam().extension;
+    const std::string job_archive = "attach/" + job_name;
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, Archiver,
+                         Values(Kind{"PKZIP.EXE", "-a", ".ZIP", "zip", "zip", {"unzip"}},
+                                Kind{"ARJ.EXE", "a", ".ARJ", "arj", "arj", {"arj", "x", "-y"}},
+                                Kind{"LHA.EXE", "a", ".LZH", "jlha", "jlha-utils", {"jlha", "x"}},
+                                Kind{"PKARC.EXE", "-a", ".ARC", "arc", "arc", {"arc", "x"}}),
+                         [](const auto& kind) { return kind.param.host_program; });
+
+TEST_P(Archiver, AddsAndReplacesMembersWithoutDirectoriesOrLitter) {
+    board.write("node1/PLAN.DWG", noise(70'000));
+    board.write("node1/57", "first\r\n");
+    ASSERT_EQ(pack("ATTACH\\57", "NODE1\\PLAN.DWG"), 0) << said;
+    ASSERT_EQ(pack("ATTACH\\57", "NODE1\\57."), 0) << said;
+    board.write("node1/57", "other\r\n");
+    ASSERT_EQ(pack("ATTACH\\57", "NODE1\\57"), 0) << said;
+
+    EXPECT_EQ(unpack(job_archive), (Members{{"57", "other\r\n"}, {"PLAN.DWG", noise(70'000)}}));
+    EXPECT_THAT(board.list("attach"), ElementsAre(job_name));
+    EXPECT_THAT(board.list("node1"), ElementsAre("57", "PLAN.DWG"));
+    EXPECT_EQ(std::filesystem::status(board.path(job_archive)).permissions(),
+              std::filesystem::status(board.path("node1/57")).permissions());
+}
+
+TEST_P(Archiver, TakesAllFilesOfAPatternWhateverTheirNames) {
+    const std::vector<std::string> names = {"-m",
+                                            "@LIST",
+                                            "!LIST",
+                                            "[A]",
+                                            "A*",
+                                            "$(X) & '.{}",
+                                            "lower.txt",
+                                            "\x90T\x90.X",
+                                            "A\\..\\B",
+                                            "NEW\nLINE",
+                                            "ARCHIVE",
+                                            "A+B^",
+                                            "LONG_FILE_ONE.TXT",
+                                            "LONG_FILE_TWO.TXT"};
+    for (const std::string& name : names) board.write("node1/" + name, name);
+    board.write("node1/sub/INNER", "not asked for");
+
+    ASSERT_EQ(pack("ATTACH\\57.SUP", "NODE1\\*.*"), 0) << said;
+    EXPECT_THAT(contents("attach/57.SUP"), UnorderedElementsAreArray(names));
+    EXPECT_EQ(board.list("node1").size(), names.size() + 1);
+
+    ASSERT_EQ(pack("ATTACH\\57", "NODE1\\A*"), 0) << said;
+    EXPECT_THAT(contents(job_archive), ElementsAre("A*"));
+}
+
+TEST_P(Archiver, LeavesTheArchiveAsItWasWhenTheHostProgramFailsOrLies) {
+    board.write("node1/OLD", "old");
+    board.write("node1/NEW", "new");
+    ASSERT_EQ(pack("ATTACH\\57", "NODE1\\OLD"), 0) << said;
+    const std::string before = board.read(job_archive);
+
+    for (const char* script : {"exit 0", "for f in ../ARCHIVE*; do echo x >$f; done; exit 3"}) {
+        impersonate(GetParam().host_program, script);
+        EXPECT_NE(pack("ATTACH\\57", "NODE1\\NEW"), 0) << script;
+        EXPECT_NE(pack("ATTACH\\58", "NODE1\\NEW"), 0) << script;
+    }
+    environment = {"PATH=" + board.path("node1")};
+    EXPECT_NE(pack("ATTACH\\57", "NODE1\\NEW"), 0);
+    EXPECT_THAT(said, HasSubstr("package " + GetParam().package));
+
+    EXPECT_EQ(board.read(job_archive), before);
+    EXPECT_THAT(board.list("attach"), ElementsAre(job_name));
+}
+
+TEST_P(Archiver, FailsWithoutAFileADirectoryOrASoundArchive) {
+    board.write("node1/A", "a");
+    EXPECT_NE(pack("ATTACH\\57", "NODE1\\MISSING"), 0);
+    EXPECT_NE(pack("NOWHERE\\57", "NODE1\\A"), 0);
+    EXPECT_THAT(board.list("attach"), IsEmpty());
+
+    const std::string letter = "Dear sysop, this is no archive at all.\r\n";
+    board.write(job_archive, letter);
+    EXPECT_NE(pack("ATTACH\\57", "NODE1\\A"), 0);
+    EXPECT_EQ(board.read(job_archive), letter);
+}
+
+}  // namespace
