@@ -5,7 +5,6 @@
 #include "door/app/entry/profile.h"
 #include "door/app/files/report.h"
 #include "door/app/startup/config.h"
-#include "door/runtime/output.h"
 
 namespace door {
 namespace {
@@ -15,12 +14,8 @@ bool caller_may_add(dbase::table_handle table) {
 }
 
 void refuse_second_record() {
-    ansi_fg(Colour::red);
-    door_newline();
-    bbs_printf(Prompt::has_record);
-    ansi_fg(Colour::white);
-    door_newline();
-    bbs_printf(Prompt::one_record_each);
+    print_line_in(Colour::red, Prompt::has_record);
+    print_line_in(Colour::white, Prompt::one_record_each);
 }
 
 bool enter_record(dbase::table_handle table, dbase::record_number& record, dbase::put_mode mode) {

@@ -19,6 +19,7 @@ namespace door {
 namespace {
 
 constexpr int farewell_seconds = 3;
+constexpr dbase::record_number highest_digit = 9;
 
 // What the question under a list offers besides the numbers.
 struct Offer {
@@ -55,9 +56,7 @@ void print_question(const Offer& offer) {
 }
 
 [[noreturn]] void give_up_on_caller() {
-    ansi_fg(Colour::red);
-    door_newline();
-    bbs_printf(Prompt::too_many_tries);
+    print_line_in(Colour::red, Prompt::too_many_tries);
     sleep_seconds(farewell_seconds);
     std::exit(EXIT_FAILURE);
 }
@@ -72,7 +71,8 @@ Pick ask_pick(dbase::record_number choice_count, const Offer& offer) {
         const bool way_up = key == '-' || key == 'T';
         if (way_up && offer.levels_above > 0) return {key == 'T' ? Pick::top : Pick::back};
 
-        const dbase::record_number number = read_typed_number(key, choice_count);
+        // A digit beyond a short list must come back as it is, and not as the list's last entry.
+        const auto number = read_typed_number(key, std::max(choice_count, highest_digit));
         door_newline();
         if (number > 0 && number <= choice_count) return {Pick::entry, number};
         const bool no_number = number == 0 && (key == pc::key::enter || dos::is_digit(key));
@@ -83,8 +83,7 @@ Pick ask_pick(dbase::record_number choice_count, const Offer& offer) {
 }
 
 void print_heading(std::string_view heading) {
-    door_newline();
-    print_in(Colour::green, "%s", heading);
+    print_line_in(Colour::green, "%s", heading);
     door_newline();
 }
 

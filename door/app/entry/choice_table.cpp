@@ -48,7 +48,6 @@ ChoiceTable::ChoiceTable(std::string_view name) {
 
 ChoiceTable::~ChoiceTable() {
     if (is_open()) dbase::dclose(choice_handle_);
-    dbase::dset_status(dbase::status_ok);
 }
 
 void ChoiceTable::print_entry(dbase::record_number entry, std::string_view column) const {
@@ -101,7 +100,7 @@ int ChoiceTable::branch() const {
 }
 
 const dbase::field_info* ChoiceTable::index_field(int number) const {
-    std::string unused;
+    std::string_view unused;
     if (!checked(dbase::dfget(choice_handle_, number - 1, unused), look_up_field_task)) {
         return nullptr;
     }

@@ -95,8 +95,7 @@ std::string memo_line_editor() {
     bbs_printf(Prompt::memo_instructions);
     door_newline();
     MemoLines memo;
-    while (take_key(memo, wait_key())) {
-    }
+    while (take_key(memo, wait_key())) continue;
     return memo.text + ' ';
 }
 

@@ -59,7 +59,7 @@ std::string read_field(dbase::table_handle table, dbase::field_number field,
 
 dbase::record_number find_by_owner(dbase::table_handle table, bool (*wanted)(std::string_view)) {
     const dbase::record_number count = count_records_to_search(table);
-    std::string owner;
+    std::string_view owner;
     for (dbase::record_number record = 1; record <= count; ++record) {
         if (!read_record(table, record, "Getting Record Looking for DEFAULT SETTINGS")) continue;
         if (!checked(dbase::dfget(table, config_record.owner_field - 1, owner),

@@ -44,13 +44,6 @@ Group load_group(const Walk& walk) {
     return group;
 }
 
-// Two new lines, in the colour of what follows them.
-void start_paragraph(Colour colour) {
-    ansi_fg(colour);
-    door_newline();
-    door_newline();
-}
-
 void list_entries(const Walk& walk, const Group& group) {
     show_field_screen(group.first_field, walk.profile_run(), walk.profile_field);
     ansi_fg(Colour::cyan);
@@ -65,8 +58,8 @@ void list_entries(const Walk& walk, const Group& group) {
 }
 
 int ask_entry_number(const Group& group) {
-    start_paragraph(Colour::green);
-    bbs_printf("%s ", prompt(Prompt::ask_group_entry));
+    door_newline();
+    print_line_in(Colour::green, "%s ", prompt(Prompt::ask_group_entry));
     ansi_fg(Colour::cyan);
     return input_number(dos::digit_count(group.span));
 }
@@ -107,8 +100,8 @@ void change_entries(Walk& walk, Group& group) {
         if (number <= std::ssize(group.group_entries)) {
             change_entry(walk, group, number);
         } else {
-            start_paragraph(Colour::red);
-            bbs_printf(Prompt::not_on_list);
+            door_newline();
+            print_line_in(Colour::red, Prompt::not_on_list);
         }
     }
 }
@@ -123,8 +116,8 @@ void put_into_record(Walk& walk, const Group& group) {
 
 // A caller who is cut off here keeps the changes.
 bool wants_entries_saved() {
-    start_paragraph(Colour::green);
-    bbs_printf("%s ", prompt(Prompt::ask_save_group));
+    door_newline();
+    print_line_in(Colour::green, "%s ", prompt(Prompt::ask_save_group));
     const pc::KeyCode key = dos::upper_case(wait_key());
     return key == 'Y' || key == key_exit_request;
 }
@@ -140,8 +133,8 @@ void save_entries(const Group& group) {
     }
     if (rewrite_fields(profile, profile_state.caller_profile_recno, accepted,
                        "Putting Record from CHOICE TABLE, updating USER PROFILE defaults")) {
-        start_paragraph(Colour::white);
-        bbs_printf(Prompt::group_saved);
+        door_newline();
+        print_line_in(Colour::white, Prompt::group_saved);
     }
 }
 

@@ -31,13 +31,9 @@ std::string type_date(const Walk& walk) {
         if (is_quit(answer)) return answer;
         if (const auto date = dbase::parse_any_date(answer)) return *date;
 
-        ansi_fg(Colour::red);
         door_newline();
-        door_newline();
-        bbs_printf(Prompt::invalid_date);
-        ansi_fg(Colour::white);
-        door_newline();
-        bbs_printf("%s ", prompt(Prompt::ask_date_again));
+        print_line_in(Colour::red, Prompt::invalid_date);
+        print_line_in(Colour::white, "%s ", prompt(Prompt::ask_date_again));
     }
 }
 
@@ -90,9 +86,7 @@ bool take_picked_upload(Walk& walk) {
 
 // Says what is wrong, and starts the field's line afresh.
 void ask_again(const Walk& walk, Prompt reason) {
-    ansi_fg(Colour::red);
-    door_newline();
-    bbs_printf(reason);
+    print_line_in(Colour::red, reason);
     door_newline();
     print_label(walk);
 }
