@@ -11,9 +11,9 @@ namespace board {
 namespace {
 
 const std::map<std::string_view, std::string_view> sequences = {
-    {"clear", "\033[2J\033[H"}, {"grey", "\033[0;37m"},    {"red", "\033[1;31m"},
-    {"green", "\033[1;32m"},    {"yellow", "\033[1;33m"},  {"blue", "\033[1;34m"},
-    {"magenta", "\033[1;35m"},  {"cyan", "\033[1;36m"},    {"white", "\033[1;37m"}};
+    {"clear", "\033[2J\033[H"}, {"grey", "\033[0;37m"},   {"red", "\033[1;31m"},
+    {"green", "\033[1;32m"},    {"yellow", "\033[1;33m"}, {"blue", "\033[1;34m"},
+    {"magenta", "\033[1;35m"},  {"cyan", "\033[1;36m"},   {"white", "\033[1;37m"}};
 
 struct Screens {
     std::string ansi;

@@ -8,7 +8,7 @@
 
 namespace test {
 
-// A remote call to the real door; it begins as the test's first `command` is asked for.
+// A call to the real door.
 class Call : public Program {
 public:
     explicit Call(const Board& board) : Program(board.door()) {}
