@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/dos/ansi_driver.h"
 #include "platform/dos/console.h"
 #include "platform/dos/text.h"
 
@@ -107,33 +108,11 @@ void set_line_wrap(bool on) {
     if (parameters_are({"=", "7"}) || parameters_are({"?", "7"})) ansi_context.ansi_line_wrap = on;
 }
 
-int apply_rendition(int attribute, int code) {
-    enum { reset = 0, bold = 1, faint = 2, blinking = 5, reverse = 7, hidden = 8 };
-    constexpr int first_foreground = 30;
-    constexpr int first_background = 40;
-    constexpr int colour_count = 8;
-    constexpr int foreground_bits = 0x07;
-    constexpr int background_shift = 4;
-
-    switch (code) {
-        case reset: return video::plain;
-        case bold: return attribute | video::bright;
-        case faint: return attribute & foreground_bits;
-        case blinking: return attribute | video::blink;
-        case reverse: return video::attribute(video::black, video::light_grey);
-        case hidden: return video::attribute(video::black, video::black);
-    }
-    const auto with_colour = [&](int colour, int shift) {
-        return (attribute & ~(foreground_bits << shift)) | video::swap_red_and_blue(colour)
-                                                               << shift;
-    };
-    if (code >= first_foreground && code < first_foreground + colour_count) {
-        return with_colour(code - first_foreground, 0);
-    }
-    if (code >= first_background && code < first_background + colour_count) {
-        return with_colour(code - first_background, background_shift);
-    }
-    return attribute;
+// The console driver knows every code but this one, which leaves only the plain foreground.
+video::Attribute with_rendition(video::Attribute attribute, int code) {
+    constexpr int faint = 2;
+    return code == faint ? attribute & video::plain
+                         : dos::ansi_driver::with_rendition(attribute, code);
 }
 
 void set_colours(bool colours_on) {
@@ -143,8 +122,7 @@ void set_colours(bool colours_on) {
     }
     for (int index = 0; index < ansi_context.ansi_param_count; ++index) {
         const int code = dos::text_to_long(ansi_context.ansi_params[index]);
-        ansi_context.ansi_attr =
-            static_cast<video::Attribute>(apply_rendition(ansi_context.ansi_attr, code));
+        ansi_context.ansi_attr = with_rendition(ansi_context.ansi_attr, code);
         console::set_attribute(ansi_context.ansi_attr);
     }
 }

@@ -1,7 +1,6 @@
 #include "door/runtime/hooks.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "door/runtime/door_state.h"
 #include "door/runtime/local_screen.h"
@@ -25,7 +24,8 @@ struct Hook {
     }
 
     void remove() {
-        if (previous) pc::set_vector(vector, std::exchange(previous, nullptr));
+        if (previous) pc::set_vector(vector, previous);
+        previous = nullptr;
     }
 };
 

@@ -97,13 +97,11 @@ bool local_ext_key() {
 }
 
 void wait_for_input() {
-    if (line_open()) {
-        port_driver().resume_output();
-    } else if (!pc::keyboard::attached()) {
+    if (!line_open() && !pc::keyboard::attached()) {
         request_exit();
-        return;
+    } else if (rx_count() == 0) {
+        pc::wait_for_interrupt();
     }
-    if (rx_count() == 0) pc::wait_for_interrupt();
 }
 
 void poll_during_output() {

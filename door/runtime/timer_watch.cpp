@@ -48,7 +48,7 @@ bool completes(int& count, int round) {
 
 // Ten failed tests end the call, in a row or not: a line that flickers is as good as gone.
 void watch_carrier() {
-    if (door_state.local_mode || --timer_state.carrier_countdown > 0) return;
+    if (!line_open() || --timer_state.carrier_countdown > 0) return;
     timer_state.carrier_countdown = ticks_between_carrier_tests;
 
     if (port_driver().timer_carrier_lines() & pc::uart::msr_dcd) return;
@@ -114,7 +114,7 @@ void reset_inactivity() {
 
 void inactivity_warning() {
     if (door_state.screen_display && !door_state.local_sound_off) start_tone();
-    if (door_state.local_mode || serial_state.tx_active) return;
+    if (!line_open() || serial_state.tx_active) return;
     wait_thr_empty();
     serial_send_direct('\a');
 }

@@ -44,24 +44,6 @@ struct DriverState {
 
 DriverState driver_state;
 
-video::Attribute with_rendition(video::Attribute attribute, int code) {
-    if (code >= first_foreground && code <= last_foreground) {
-        return (attribute & ~foreground_bits) | video::swap_red_and_blue(code - first_foreground);
-    }
-    if (code >= first_background && code <= last_background) {
-        const int colour = video::swap_red_and_blue(code - first_background);
-        return (attribute & ~background_bits) | colour << background_shift;
-    }
-    switch (code) {
-        case reset: return video::plain;
-        case bold: return attribute | video::bright;
-        case blinking: return attribute | video::blink;
-        case reversed: return video::attribute(video::black, video::light_grey);
-        case concealed: return video::attribute(video::black, video::black);
-        default: return attribute;
-    }
-}
-
 // A count or a position: 1 unless it says more.
 int parameter(std::size_t index) {
     const std::vector<int>& parameters = driver_state.parameters;
@@ -139,6 +121,24 @@ void show(char character) {
 }
 
 }  // namespace
+
+video::Attribute with_rendition(video::Attribute attribute, int code) {
+    if (code >= first_foreground && code <= last_foreground) {
+        return (attribute & ~foreground_bits) | video::swap_red_and_blue(code - first_foreground);
+    }
+    if (code >= first_background && code <= last_background) {
+        const int colour = video::swap_red_and_blue(code - first_background);
+        return (attribute & ~background_bits) | colour << background_shift;
+    }
+    switch (code) {
+        case reset: return video::plain;
+        case bold: return attribute | video::bright;
+        case blinking: return attribute | video::blink;
+        case reversed: return video::attribute(video::black, video::light_grey);
+        case concealed: return video::attribute(video::black, video::black);
+        default: return attribute;
+    }
+}
 
 void put(char character) {
     Stage& stage = driver_state.stage;

@@ -28,7 +28,6 @@ struct PortDriver {
     std::uint8_t (*timer_carrier_lines)();  // from the timer's handler
 
     // Only the UART's output waits in our own queue.
-    void (*resume_output)() = [] {};
     bool (*drain)() = [] { return true; };  // false when the line is stuck
     void (*wait_thr_empty)() = [] {};
 

@@ -33,11 +33,9 @@ void detect_fifo() {
     serial_state.tx_burst = uart_in(uart::iir) & uart::iir_fifo_working ? fifo_burst : 1;
 }
 
-// Switching the FIFO on or off empties it, and what it holds is what the caller has typed ahead.
 void quiet_uart() {
     uart_out(uart::ier, 0);
-    uart_out(uart::mcr, mcr_rts_off);
-    for (int taken = 0; taken < rx_ring_size && receive_from_uart();) ++taken;
+    uart_in(uart::data);
 }
 
 void select_com_port(int com_port) {
@@ -76,7 +74,6 @@ void close_uart() {
         uart_out(uart::fcr, uart::fcr_enable);
         uart_out(uart::fcr, 0);
     }
-    uart_out(uart::ier, 0);
     uart_out(uart::lcr, saved_line_control);
     uart_out(uart::mcr, door_state.carrier_lost ? mcr_rts_off : mcr_rts_on);
     release_irq();
@@ -103,7 +100,6 @@ std::string_view tx_enqueue(std::string_view text) {
     return text;
 }
 
-// Reading the modem status clears the interrupt that says CTS is back, so whoever waits kicks.
 void tx_kick() {
     if (serial_state.tx_pending > 0 && serial_state.ier_shadow != ier_sending) start_transmitter();
 }
@@ -142,9 +138,10 @@ void wait_for_empty_thr() {
 
 bool drain_is_over() {
     if (serial_state.carrier_watch && door_state.carrier_lost) return true;
-    poll_during_output();
     tx_kick();
-    return (serial_state.tx_pending == 0 && thr_empty()) || !output_may_wait();
+    if (serial_state.tx_pending == 0 && thr_empty()) return true;
+    poll_during_output();
+    return !output_may_wait();
 }
 
 // Gives up after five passes in which nothing has moved.
@@ -211,7 +208,8 @@ std::uint8_t modem_lines() {
 void uart_init() {
     const pc::InterruptsOff interrupts_off;
     quiet_uart();
-    read_msr();
+    uart_in(uart::msr);
+    uart_in(uart::lsr);
     detect_fifo();
     stop_transmitter();
     update_rts();
@@ -235,7 +233,6 @@ constexpr PortDriver uart_driver = {
     .modem_lines = modem_lines,
     .carrier_lines = read_msr,
     .timer_carrier_lines = read_msr,
-    .resume_output = tx_kick,
     .drain = drain,
     .wait_thr_empty = wait_for_empty_thr,
 };

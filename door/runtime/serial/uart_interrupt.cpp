@@ -96,7 +96,10 @@ void accept_byte(char byte) {
 }
 
 void rx_service() {
-    if (receive_from_uart()) update_rts();
+    if (!(uart_in(uart::lsr) & uart::lsr_data_ready)) return;
+    accept_byte(static_cast<char>(uart_in(uart::data)));
+    reset_inactivity();
+    update_rts();
 }
 
 // Transmitting.
@@ -203,13 +206,6 @@ void tx_flush() {
     serial_state.tx_write_pos = 0;
     serial_state.tx_read_pos = 0;
     serial_state.tx_active = false;
-}
-
-bool receive_from_uart() {
-    if (!(uart_in(uart::lsr) & uart::lsr_data_ready)) return false;
-    accept_byte(static_cast<char>(uart_in(uart::data)));
-    reset_inactivity();
-    return true;
 }
 
 void take_irq() {

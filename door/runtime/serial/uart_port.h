@@ -45,9 +45,6 @@ void stop_transmitter();
 // Empties the transmit ring.
 void tx_flush();
 
-// Takes one byte from the UART, if there is one, and leaves RTS alone.
-bool receive_from_uart();
-
 // Puts the interrupt handler on the port's IRQ and unmasks that; and undoes both.
 void take_irq();
 void release_irq();
