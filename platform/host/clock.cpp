@@ -27,6 +27,12 @@ Duration monotonic_time() {
     return std::chrono::steady_clock::now().time_since_epoch();
 }
 
+Duration rough_time() {
+    std::timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::chrono::seconds(now.tv_sec) + Duration(now.tv_nsec);
+}
+
 CalendarTime local_time() {
     const std::time_t second = std::time(nullptr);
     if (second != converted_second) {

@@ -19,6 +19,9 @@ struct CalendarTime {
 // Time since some fixed moment; it never jumps.
 Duration monotonic_time();
 
+// The same, up to some milliseconds behind, for a fifth of the cost.
+Duration rough_time();
+
 // The date and time on the sysop's wall. Cheap enough to ask at every key poll.
 CalendarTime local_time();
 

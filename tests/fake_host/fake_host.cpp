@@ -206,6 +206,10 @@ Duration monotonic_time() {
     return fake_clock.now;
 }
 
+Duration rough_time() {
+    return monotonic_time();
+}
+
 CalendarTime local_time() {
     const auto now = fake_clock.wall_at_start + fake_clock.now;
     const auto day = chrono::floor<chrono::days>(now);
