@@ -14,6 +14,8 @@ bool ResultTable::create(std::span<const dbase::field_info> fields) {
     }
     if (checked(dbase::dopen(handle_, name_, shared_update),
                 "Opening Search Table .DBF during search()")) {
+        // The table is this node's alone, and appends are quickest under one lock.
+        checked(dbase::dlock(handle_), "Locking Search Table .DBF during search()");
         return true;
     }
     remove();
