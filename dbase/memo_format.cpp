@@ -58,6 +58,7 @@ std::string encode_memo(std::string_view text, memo_write_mode line_length) {
     std::ranges::replace_if(
         bytes, [](char byte) { return byte == end_of_memo || !byte; }, ' ');
     bytes.append(end_mark_count, end_of_memo);
+    if (bytes.size() % block_size == 1) bytes += end_of_memo;
     bytes.resize(blocks_for(bytes.size()) * block_size);
     return bytes;
 }

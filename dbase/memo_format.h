@@ -8,6 +8,7 @@
 //
 // A dBASE III memo is text, ended by 1Ah 1Ah. Some writers put only one, so the first ends it. Line
 // breaks that the writer added are soft returns, 8Dh 0Ah. The file's last block may be short.
+// Some readers look for both marks in one block; where the two are split, we write a third.
 //
 // A dBASE IV memo begins with FFh FFh 08h 00h and a length of four bytes that counts those eight.
 #pragma once
@@ -41,6 +42,11 @@ void remove_soft_returns(std::string& text);
 enum class MemoBlock { goes_on, ends, broken };
 
 MemoBlock judge_block(std::string_view block);
+
+// Whether the block has room for only the first of its memo's end marks.
+constexpr bool splits_end_marks(std::string_view block) {
+    return block.find(end_of_memo) == block_size - 1;
+}
 
 // From a file's first two blocks: its block size when it is a dBASE IV file.
 std::optional<std::int64_t> dbase4_block_size(std::string_view start);

@@ -53,6 +53,11 @@ kit_status MemoMap::survey(MemoFile& memos) {
         const bool whole = judge_block(*bytes) == MemoBlock::ends;
         set(first, block, whole);
         if (!whole) has_lost_memos_ = true;
+
+        if (!splits_end_marks(*bytes)) continue;
+        bytes = reader.read(block + 1);
+        if (!bytes) return error_cannot_read;
+        if (bytes->starts_with(end_of_memo)) note_reference(block + 1);
     }
     count_kept();
     return status_ok;

@@ -23,14 +23,15 @@
 namespace dbase {
 namespace {
 
-void remove_deleted(std::string& records, std::size_t record_length) {
+// Closes up the pieces of that size for whose offsets `is_kept` holds, and drops the others.
+void thin_out(std::string& bytes, std::size_t piece_size, auto is_kept) {
     std::size_t kept = 0;
-    for (std::size_t next = 0; next < records.size(); next += record_length) {
-        if (records[next] == deleted_mark) continue;
-        std::string::traits_type::move(&records[kept], &records[next], record_length);
-        kept += record_length;
+    for (std::size_t offset = 0; offset < bytes.size(); offset += piece_size) {
+        if (!is_kept(offset)) continue;
+        std::string::traits_type::move(&bytes[kept], &bytes[offset], piece_size);
+        kept += piece_size;
     }
-    records.resize(kept);
+    bytes.resize(kept);
 }
 
 // Work that gives each memo reference the number `renumber` answers; 0 blanks its field.
@@ -98,39 +99,42 @@ private:
         const auto to_place = [&](std::int64_t block) {
             return block < gap ? block : block - distance;
         };
-        kit_status status = copy_to_end(gap);
+        kit_status status = copy_to_end(gap, count);
         if (!failed(status)) status = renumber(to_copy);
-        if (!failed(status)) status = copy_blocks(copies, count, gap);
-        if (!failed(status)) status = memos_.file.commit();
+        if (!failed(status)) status = copy_down(gap, count);
         return failed(status) ? status : renumber(to_place);
     }
 
     // A disk that is too full for the copies gets its room back.
-    kit_status copy_to_end(std::int64_t gap) {
-        std::int64_t next = map_.old_end();
-        kit_status status = status_ok;
-        for (std::int64_t block = gap; block < map_.old_end() && !failed(status); ++block) {
-            const std::int64_t first = block;
-            while (map_.keeps(block)) ++block;
-            status = copy_blocks(first, block - first, next);
-            next += block - first;
-        }
-        if (!failed(status)) status = memos_.write_next_block(next);
+    kit_status copy_to_end(std::int64_t gap, std::int64_t count) {
+        const std::int64_t end = map_.old_end();
+        const auto is_kept = [&](std::int64_t block) { return map_.keeps(block); };
+        kit_status status = copy_blocks(gap, end, end, is_kept);
+        if (!failed(status)) status = memos_.write_next_block(end + count);
         if (!failed(status)) return memos_.file.commit();
-        memos_.file.cut(map_.old_end() * block_size);
+        memos_.file.cut(end * block_size);
         return status;
     }
 
-    kit_status copy_blocks(std::int64_t from, std::int64_t count, std::int64_t to) {
-        const std::int64_t size = count * block_size;
+    kit_status copy_down(std::int64_t gap, std::int64_t count) {
+        const std::int64_t copies = map_.old_end();
+        const auto all = [](std::int64_t) { return true; };
+        const kit_status status = copy_blocks(copies, copies + count, gap, all);
+        return failed(status) ? status : memos_.file.commit();
+    }
+
+    // Writes the wanted blocks from `first` up to `end` one after the other, starting at `to`.
+    kit_status copy_blocks(std::int64_t first, std::int64_t end, std::int64_t to, auto is_wanted) {
+        constexpr std::int64_t chunk_blocks = chunk_size / block_size;
         std::string bytes;
-        for (std::int64_t done = 0; done < size; done += chunk_size) {
-            const std::size_t wanted = std::min<std::int64_t>(size - done, chunk_size);
-            if (failed(memos_.file.read(from * block_size + done, wanted, bytes))) {
-                return error_cannot_read;
-            }
-            bytes.resize(wanted);  // the file's last block may be short
-            if (failed(memos_.file.write(to * block_size + done, bytes))) return error_cannot_write;
+        for (; first < end; first += chunk_blocks) {
+            const std::size_t size = std::min(end - first, chunk_blocks) * block_size;
+            if (failed(memos_.file.read(first * block_size, size, bytes))) return error_cannot_read;
+            bytes.resize(size);  // the file's last block may be short
+            thin_out(bytes, block_size,
+                     [&](std::size_t offset) { return is_wanted(first + offset / block_size); });
+            if (failed(memos_.file.write(to * block_size, bytes))) return error_cannot_write;
+            to += blocks_for(bytes.size());
         }
         return status_ok;
     }
@@ -160,11 +164,12 @@ kit_status pack_memos_alone(TableFile& table, MemoFile& memos) {
 }  // namespace
 
 kit_status pack_records(TableFile& table) {
-    const auto thin_out = [&](std::string& records) {
-        remove_deleted(records, table.layout.record_length);
+    const auto remove_deleted = [&](std::string& records) {
+        thin_out(records, table.layout.record_length,
+                 [&](std::size_t offset) { return records[offset] != deleted_mark; });
         return status_ok;
     };
-    return table.file.alone([&] { return rewrite_table(table, thin_out); });
+    return table.file.alone([&] { return rewrite_table(table, remove_deleted); });
 }
 
 kit_status pack_memos(TableFile& table, MemoFile& memos) {

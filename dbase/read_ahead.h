@@ -20,7 +20,7 @@ class ReadAhead {
 public:
     // Whether the read carries on the run, without a pause.
     bool continues_with(std::int64_t record) const {
-        return record == next_record_ && host::monotonic_time() < deadline_;
+        return record == next_record_ && host::rough_time() < deadline_;
     }
 
     bool used_up() const { return used_ == piece_.size(); }
@@ -32,7 +32,7 @@ public:
         const kit_status status = read(wanted / record_length, piece_);
         used_ = 0;
         next_record_ = record;
-        deadline_ = host::monotonic_time() + lifetime;
+        deadline_ = host::rough_time() + lifetime;
         if (failed(status)) drop();
         return status;
     }

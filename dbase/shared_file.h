@@ -11,7 +11,8 @@
 //               exclusive for a write, and held only during the one operation. `dlock` takes the
 //               same lock for longer, and the handle's operations then run inside it.
 //
-// No operation waits for one lock while it holds another, so the kit alone cannot deadlock.
+// Only under `dlock` does anybody wait for one turn while holding another, and every wait ends in
+// an error after some seconds.
 #pragma once
 
 #include <cstdint>

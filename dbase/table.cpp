@@ -52,7 +52,7 @@ kit_status dopen(table_handle& table, std::string_view name, open_mode mode) {
 kit_status dclose(table_handle handle) {
     return releasing_operation([&] {
         const kit_status status = open_files.tables.with(handle, [](TableFile& table) {
-            table.file.unlock();  // nobody need wait for the disk
+            table.unlock();  // nobody need wait for the disk
             return commit_table(table);
         });
         open_files.tables.remove(handle);
@@ -162,16 +162,13 @@ kit_status dflush(table_handle table) {
 }
 
 kit_status dlock(table_handle handle) {
-    return operation(handle, [](TableFile& table) {
-        table.read_ahead.drop();
-        return table.file.lock();
-    });
+    return operation(handle, [](TableFile& table) { return table.lock(); });
 }
 
 kit_status dunlock(table_handle handle) {
     return releasing_operation([&] {
         return open_files.tables.with(handle, [](TableFile& table) {
-            table.file.unlock();
+            table.unlock();
             return status_ok;
         });
     });

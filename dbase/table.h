@@ -119,7 +119,8 @@ kit_status drecall(table_handle table, record_number record);
 kit_status dflush(table_handle table);
 
 // Keeps every other handle from reading and writing the table, so that several operations act as
-// one. Other nodes wait only some seconds: never hold it while somebody types.
+// one. Other nodes wait only some seconds: never hold it while somebody types. Appends under it
+// are quicker.
 kit_status dlock(table_handle table);
 kit_status dunlock(table_handle table);
 

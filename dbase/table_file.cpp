@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace dbase {
 namespace {
@@ -22,6 +23,22 @@ kit_status TableFile::open(std::string_view name, open_mode mode) {
 
     Tally tally;
     return read_tally(tally);
+}
+
+kit_status TableFile::lock() {
+    read_ahead.drop();
+    return file.lock();
+}
+
+void TableFile::unlock() {
+    count_under_lock_.reset();
+    file.unlock();
+}
+
+void TableFile::continue_with(dos::File successor) {
+    file.continue_with(std::move(successor));
+    count_under_lock_.reset();
+    blank_buffer();  // the record that it held may have another number, or other memos, now
 }
 
 void TableFile::blank_buffer() {
@@ -82,7 +99,11 @@ kit_status TableFile::append(record_number& record) {
 // so an append that is cut short at any point leaves the table as it was.
 kit_status TableFile::append_in_turn(record_number& record) {
     Tally tally;
-    if (const kit_status status = read_tally_in_turn(tally); failed(status)) return status;
+    if (count_under_lock_) {
+        tally.record_count = *count_under_lock_;
+    } else if (const kit_status status = read_tally_in_turn(tally); failed(status)) {
+        return status;
+    }
     if (tally.record_count == max_records) return error_table_full;
 
     const record_number added = tally.record_count + 1;
@@ -99,6 +120,7 @@ kit_status TableFile::append_in_turn(record_number& record) {
     }
     buffer.front() = active_mark;
     record = buffered_record_ = added;
+    if (file.locked()) count_under_lock_ = added;
     return status_ok;
 }
 

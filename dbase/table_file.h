@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,12 @@ public:
     // Up to `count` whole records, and at least one. The caller has the turn, or the table alone.
     kit_status read_records(std::int64_t first, std::int64_t count, std::string& records);
 
+    kit_status lock();
+    void unlock();
+
+    // Goes on with the file that has taken this one's place.
+    void continue_with(dos::File successor);
+
     void blank_buffer();
     kit_status buffer_status() const {
         return buffer.front() == deleted_mark ? warning_record_deleted : status_ok;
@@ -47,6 +54,9 @@ private:
     kit_status change(record_number record, const std::function<void(std::string&)>& edit);
 
     record_number buffered_record_ = 0;
+
+    // Under `lock` nobody else can add a record, so a run of appends need count them only once.
+    std::optional<record_number> count_under_lock_;
 };
 
 }  // namespace dbase

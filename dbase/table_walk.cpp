@@ -45,11 +45,8 @@ kit_status rewrite_table(TableFile& table, const PieceWork& work) {
     const auto write = [&](dos::File& draft) { return write_table(table, work, draft); };
     dos::File successor;
     const kit_status status = replace_file(table.file.path(), write, successor);
-    if (failed(status)) return status;
-
-    table.file.continue_with(std::move(successor));
-    table.blank_buffer();  // the record that it held may have another number, or other memos, now
-    return status_ok;
+    if (!failed(status)) table.continue_with(std::move(successor));
+    return status;
 }
 
 }  // namespace dbase
