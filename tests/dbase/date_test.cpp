@@ -1,0 +1,64 @@
+#include <array>
+
+#include "kit.h"
+#include "platform/dos/format.h"
+#include "platform/dos/system.h"
+
+namespace test {
+namespace {
+
+TEST(KitDates, EveryFormIsWrittenAndReadBackWithOneMeaning) {
+    // A day whose month, day and short year could each be taken for another.
+    constexpr std::array<std::string_view, date_type_count> forms = {
+        "01/02/12",    "01/02/2012",   "01-02-12",         "20120102",  "01-02-2012",
+        "2012-01-02",  "2012/01/02",   "02.01.2012",       "02-Jan-12", "02-Jan-2012",
+        "02 Jan 2012", "Jan 02, 2012", "January 02, 2012", "12.01.02",  "2012.01.02"};
+    for (date_type type = 1; type <= date_type_count; ++type) {
+        std::string text;
+        EXPECT_EQ(cds2s(text, type, "20120102", stored_date), status_ok);
+        EXPECT_EQ(text, forms[type - 1]);
+        EXPECT_EQ(dcheck_date(text + "  ", type), status_ok) << text;
+        EXPECT_EQ(parse_any_date(text), "20120102") << text;
+    }
+    EXPECT_EQ(parse_any_date("1/2/2012"), "20120102");
+    EXPECT_EQ(parse_any_date("2-JAN-2012"), "20120102");
+    EXPECT_EQ(parse_any_date("02/29/2000"), "20000229");
+}
+
+TEST(KitDates, WhatIsNoDayOfTheCalendarIsRefused) {
+    for (const char* text : {"", "        ", "  /  /  ", "02/29/1900", "02/30/96", "04/31/93",
+                             "13/01/93", "00/10/93", "12/00/93", "00000101", "12/25/9", "12/25/93x",
+                             "122593", "90210", "1993125", "199312250", "12/25-93", "Dec"}) {
+        EXPECT_EQ(parse_any_date(text), std::nullopt) << text;
+        EXPECT_EQ(dset_date_type(stored_date), status_ok) << "the status is left clear";
+    }
+    std::string text = "kept";
+    EXPECT_EQ(cleared(cds2s(text, gregorian_date, "        ", stored_date)), error_invalid_date);
+    EXPECT_EQ(cleared(cds2s(text, 16, "19931225", stored_date)), error_bad_date_type);
+    EXPECT_EQ(cleared(dcheck_date("19931225", 0)), error_bad_date_type);
+    EXPECT_EQ(text, "kept");
+}
+
+TEST(KitDates, AShortYearLiesFrom79YearsBackTo20Ahead) {
+    for (const int year : {dos::now().year - 79, dos::now().year + 20}) {
+        EXPECT_EQ(parse_any_date(dos::format("06/15/%02d", year % 100)),
+                  dos::format("%d0615", year));
+    }
+}
+
+TEST(KitDates, TodayAndNow) {
+    std::string date, long_time, short_time;
+    dos::DateTime now;
+    do {
+        now = dos::now();
+        cdsget(date, dotted_date);
+        ctsget(long_time, TimeType::with_seconds);
+        ctsget(short_time, TimeType::hours_minutes);
+    } while (now.second != dos::now().second);
+    EXPECT_EQ(date, dos::format("%02d.%02d.%02d", now.year % 100, now.month, now.day));
+    EXPECT_EQ(long_time, dos::format("%02d:%02d:%02d", now.hour, now.minute, now.second));
+    EXPECT_EQ(short_time, long_time.substr(0, 2) + long_time.substr(3, 2));
+}
+
+}  // namespace
+}  // namespace test
