@@ -1,0 +1,221 @@
+#include "tests/door/entry_support.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const std::string clear_answer = "\x19";
+
+Peer& edit_profile(Call& call) {
+    return call.command("I").answer("Change them now?", "Y\r");
+}
+
+class Profile : public testing::Test {
+protected:
+    Profile() {
+        board.serve(fields, {},
+                    {{.keyword = "NAME"},
+                     {.label = "Street", .repeat = "S"},
+                     {.label = "Paper", .keyword = "CHOICE", .repeat = "O", .choice = "PAPER.DBF"},
+                     {.label = "Rate", .keyword = "DEFAULT"},
+                     {.label = "Item"}});
+        write_choices(board, "PAPER.DBF", {{"PLAIN"}, {"GLOSSY"}});
+    }
+
+    void write_profiles(const Rows& rows, const std::vector<int>& deleted = {}) {
+        write_table(board.path("ORDERSS.DBF"), fields, rows, deleted);
+    }
+    Rows profiles() const { return board.records("ORDERSS.DBF"); }
+
+    const std::vector<Field> fields = {
+        {"OWNER", 'C', 25}, {"STREET"}, {"PAPER"}, {"RATE"}, {"ITEM"}};
+    const Row defaults = {"Default settings 1995", "Main St", "PLAIN", "low", ""};
+    const Row smithers = {"JOHN SMITHERS", "Hidden Rd", "GLOSSY", "secret", "secret"};
+    const Row smith = {"john smith", "Elm St", "ANOTHER", "", "kept"};
+    Board board;
+};
+
+TEST_F(Profile, TheFirstAddMakesOneFromTheDefaults) {
+    write_profiles({defaults, smithers});
+    board.write("DEFAULT.BBS", "Tell us once");
+    Call call(board);
+    Peer& caller = call.command("A").expect("Tell us once").answer(any_key, "\r");
+    caller.answer("Street : [Main St   ]", "Pine\r")
+        .expect("Your current choice is PLAIN")
+        .answer(pick_question, "2\r")
+        .answer(any_key, "\r");
+    caller.expect("Street : Pine St")
+        .expect("Your current choice is GLOSSY")
+        .answer(pick_question, "\r")
+        .expect("Rate   : low");
+    end_adding(caller.answer("Item", "Map\r"));
+    call.command("A").expect("Street : Pine St").answer(pick_question, "Q").answer(any_key, "\r");
+
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(profiles(),
+              (Rows{defaults, smithers, {"JOHN SMITH", "Pine St", "GLOSSY", "low", ""}}));
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "Pine St", "GLOSSY", "low", "Map"}}));
+    EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_F(Profile, WithoutDefaultsANewOneStartsBlank) {
+    write_profiles({{"MARY JONES"}, smithers}, {1});
+    Call call(board);
+    call.command("A").answer("Street : [          ]", "Pine\r").answer(pick_question, "1\r");
+    call.caller().answer(any_key, "\r").answer(pick_question, "\r").expect("Rate   : [");
+
+    EXPECT_EQ(profiles(), (Rows{smithers, {"JOHN SMITH", "Pine", "PLAIN", "", ""}}));
+    EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_F(Profile, AbandoningTheFirstOneEndsTheCall) {
+    write_profiles({defaults});
+    Call call(board);
+    call.command("A").answer("Street", "QUIT\r").answer(any_key, "\r");
+    EXPECT_EQ(call.finish(), 1);
+    EXPECT_EQ(profiles(), Rows{defaults});
+    EXPECT_THAT(board.records(), IsEmpty());
+}
+
+TEST_F(Profile, AnEditCountsOnlyWhenItIsCompleted) {
+    write_profiles({defaults, smithers, smith});
+    Call call(board);
+    edit_profile(call).answer("Street : [Elm St", "Ash\r").answer(pick_question, "Q");
+    call.caller().answer(any_key, "\r");
+    call.command("A").expect("Street : Elm St").answer(pick_question, "Q").answer(any_key, "\r");
+    EXPECT_THAT(call.caller().text(), Not(HasSubstr("Your answers are saved.")));
+    EXPECT_EQ(profiles()[2], smith);
+
+    // A kept answer is not an OTHER entry, whatever its letters.
+    edit_profile(call).answer("Street : [Elm St", clear_answer + "Oak\r");
+    call.caller().answer(pick_question, "\r").answer(any_key, "\r").expect("answers are saved.");
+    call.command("A").expect("Street : Oak");
+    EXPECT_EQ(profiles(), (Rows{defaults, smithers, {"JOHN SMITH", "Oak", "ANOTHER", "", "kept"}}));
+}
+
+TEST_F(Profile, NobodyWritesTheDefaultsByTakingTheirName) {
+    write_profiles({smithers});
+    board.log_on({.name = "DEFAULT SETTINGS"});
+    Call call(board);
+    call.command("A").answer("Street : [          ]", "Mine\r").answer(pick_question, "1\r");
+    call.caller().expect("Rate");
+    EXPECT_EQ(profiles(), Rows{smithers});
+}
+
+TEST_F(Profile, WithoutItsTableEveryFieldIsAsked) {
+    Call call(board);
+    call.command("A").answer("Street : [", "Pine\r").answer(pick_question, "2\r");
+    end_adding(call.caller().answer("Rate   : [", "high\r").answer("Item", "Map\r"));
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "Pine", "GLOSSY", "high", "Map"}}));
+}
+
+TEST_F(Profile, ASavedDateKeepsItsCentury) {
+    const std::vector<Field> dated = {{"OWNER"}, {"BORN", 'D', 8}};
+    board.serve(dated, {}, {{.keyword = "NAME"}, {.label = "Born", .repeat = "O"}});
+    write_table(board.path("ORDERSS.DBF"), dated, {{"JOHN SMITH", "18990517"}});
+    Call call(board);
+    end_adding(call.command("A").answer("[05/17/99]", "99\r").answer("[05/17/99]", "\r"));
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "18990517"}}));
+}
+
+// Three pens, each followed by a field that is no member.
+class TableGroup : public testing::Test {
+protected:
+    TableGroup() {
+        serve_group("O", 6);
+        write_choices(board, "PENS.DBF", {{"GOLD"}, {"PINK"}});
+        write_table(board.path("ORDERSS.DBF"), fields, {defaults, saved});
+    }
+
+    void serve_group(const std::string& repeat, int last_field, int step = 2) {
+        const Link member = {.label = "Pen", .choice = "PENS.DBF"};
+        board.serve(fields, {},
+                    {{.keyword = "NAME"},
+                     {"Pen", "TABLE", repeat, "PENS.DBF", last_field, step, 99},
+                     {},
+                     member,
+                     {},
+                     member});
+    }
+
+    static Peer& change(Peer& caller, const std::string& entry, const std::string& choice) {
+        return caller.answer(which, entry + "\r")
+            .answer(pick_question, choice + "\r")
+            .answer(any_key, "\r");
+    }
+
+    Row profile() const { return board.records("ORDERSS.DBF").back(); }
+
+    static constexpr std::string_view which = "entry to change";
+    const std::vector<Field> fields = {
+        {"OWNER", 'C', 25}, {"P1", 'C', 5}, {"W1"},        {"P2", 'C', 5}, {"W2"},
+        {"P3", 'C', 5},     {"W3"},         {"P4", 'C', 5}};
+    const Row defaults = {"DEFAULT SETTINGS", "BLACK", "", "GREY", "", "WHITE", "", "TAN"};
+    const Row saved = {"JOHN SMITH", "RED", "thin", "GREEN", "", "BLUE", "", "CYAN"};
+    Board board;
+};
+
+TEST_F(TableGroup, ChangesGoIntoTheRecordAndOnRequestIntoTheProfile) {
+    Call call(board);
+    Peer& caller = call.command("A").expect("[ 1]  RED  \r\n[ 2]  GREEN\r\n[ 3]  BLUE ");
+    end_adding(caller.answer(which, "4\r").expect("not on the list").answer(which, "\r"));
+
+    change(call.command("A"), "2", "1").expect("[ 2]  GOLD").answer(which, "0\r");
+    end_adding(caller.answer("Keep these", "n"));
+    EXPECT_EQ(profile(), saved);
+
+    change(call.command("A"), "3", "2").answer(which, "\r");
+    end_adding(caller.answer("Keep these", "y").expect("saved answers are updated"));
+    EXPECT_EQ(profile(), (Row{"JOHN SMITH", "RED", "thin", "GREEN", "", "PINK", "", "CYAN"}));
+
+    call.command("A").answer(which, "1\r").answer(pick_question, "Q").answer(any_key, "\r");
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "RED", "", "GREEN", "", "BLUE", "", ""},
+                                     {"JOHN SMITH", "RED", "", "GOLD", "", "BLUE", "", ""},
+                                     {"JOHN SMITH", "RED", "", "GREEN", "", "PINK", "", ""}}));
+    EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_F(TableGroup, AWideGroupOfDefaultsTakesTwoColumns) {
+    serve_group("D", 8);
+    Call call(board);
+    Peer& caller = call.command("A").expect("[ 1]  BLACK     [ 2]  GREY \r\n[ 3]  WHITE     [ 4]");
+    end_adding(caller.answer(which, "\r"));
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "BLACK", "", "GREY", "", "WHITE", "", "TAN"}}));
+}
+
+TEST_F(TableGroup, ProfileRunsStoreItsChanges) {
+    board.log_on({.name = "ANN LEE"});
+    Call call(board);
+    Peer& caller = change(call.command("A"), "2", "1").answer(which, "\r").answer(any_key, "\r");
+    EXPECT_EQ(profile(), (Row{"ANN LEE", "BLACK", "", "GOLD", "", "WHITE", "", "TAN"}));
+    end_adding(caller.expect("[ 2]  GOLD").answer(which, "\r"));
+
+    change(edit_profile(call), "1", "2").expect(which);
+    EXPECT_EQ(profile(), (Row{"ANN LEE", "PINK", "", "GOLD", "", "WHITE", "", "TAN"}));
+}
+
+TEST_F(TableGroup, AHangUpAtTheLastQuestionSaves) {
+    Call call(board);
+    change(call.command("A"), "1", "1").answer(which, "\r").expect("Keep these").hang_up();
+    EXPECT_EQ(call.finish(), 1);
+    EXPECT_EQ(profile()[1], "GOLD");
+    EXPECT_EQ(board.records().at(0)[1], "GOLD");
+}
+
+TEST_F(TableGroup, ALinkRecordThatDescribesNoGroupEndsTheCall) {
+    for (const auto& [last_field, step] : {std::pair{6, 0}, {1, 1}, {9, 1}}) {
+        serve_group("O", last_field, step);
+        board.write("ERROR.LOG", "");
+        Call call(board);
+        call.command("A");
+        EXPECT_EQ(call.finish(), 1);
+        EXPECT_THAT(board.error_log(), HasSubstr("TABLE must have both a correct FLD and IDX"));
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,241 @@
+#include <fstream>
+
+#include "tests/door/entry_support.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+
+const Link by_caller = {.label = "Caller", .keyword = "NAME"};
+
+TEST(RecordEntry, AsksEachKindOfFieldUntilItsAnswerIsGood) {
+    Board board;
+    board.serve({{"OWNER"}, {"ITEM"}, {"PRICE", 'N', 8, 2}, {"DUE", 'D', 8}, {"SECRET"}, {"NOTE"}},
+                {{"MARY JONES", "Bolt", "1.00", "19900101", "hers", "x"}},
+                {by_caller,
+                 {"What you need", "FORCE"},
+                 {"Price"},
+                 {"Due"},
+                 {.label = "Hidden", .keyword = "SKIP"}});
+    board.configure({{"add_level", "2"}});  // whose check leaves Mary's record in the buffer
+    Call call(board);
+    call.command("A")
+        .expect("Caller        : JOHN SMITH")
+        .answer("What you need : [", "  \r")
+        .expect("This answer is required.")
+        .answer("What you need : [", "100% %s\r")
+        .answer("Price", "12.50\r")
+        .answer("Due", "\r")
+        .answer("not a valid date", "02/30/93\r")
+        .answer("not a valid date", "05/17/93\r")
+        .answer("NOTE          : [", "last\r")
+        .answer(any_key, "\r");
+
+    EXPECT_EQ(call.quit(), 0);
+    ASSERT_EQ(board.records().size(), 2U);
+    EXPECT_THAT(board.records()[1],
+                ElementsAre("JOHN SMITH", "100% %s", "12.50", "19930517", "", "last"));
+    EXPECT_THAT(call.caller().text(), Not(HasSubstr("Hidden")));
+    EXPECT_EQ(board.error_log(), "");
+}
+
+TEST(RecordEntry, KeywordsFillFieldsWithoutAsking) {
+    Board board;
+    std::vector<Field> fields;
+    std::vector<Link> links;
+    for (const char* keyword : {"NAME", "SID", "COMPANY", "FROM", "PHONE1", "PHONE2", "PID", "JOB",
+                                "DTIME", "TIME", "DATE"}) {
+        fields.push_back({keyword, 'C', 25});
+        links.push_back({.keyword = keyword});
+    }
+    board.serve(fields, {}, links);
+    board.log_on({.name = "JOHN Q SMITH", .city = "QUITO"});
+    board.write("JOBNUM", "41");
+    Call call(board);
+    end_adding(call.command("A"));
+
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_THAT(board.records(),
+                ElementsAre(ElementsAre("JOHN Q SMITH", "Q SMITHJOHN", "QUITO", "QUITO", "555-0100",
+                                        "(555) 0199", "5550199", "42",
+                                        MatchesRegex("..-..-.. ((0.|1[01]):..a|(1[2-9]|2.):..p)"),
+                                        MatchesRegex("..:..:.."), MatchesRegex("20[0-9]{6}"))));
+}
+
+TEST(RecordEntry, QuitAbandonsTheRecordOnlyAsAWordOfItsOwn) {
+    Board board;
+    board.serve({{"TEXT", 'C', 20}, {"DUE", 'D', 8}}, {}, {{"Text"}, {"Due"}});
+    Call call(board);
+    Rows kept;
+    for (const std::string text : {"EQUITY", "Quit", "quit now", "QUIT-CLAIM"}) {
+        end_adding(call.command("A").answer("Text", text + "\r").answer("Due", "1/2/03\r"));
+        kept.push_back({text, "20030102"});
+    }
+    for (const std::string keys : {"QUIT", "quit", "I QUIT!", "Lost\rQUIT"}) {
+        call.command("A").answer("Text", keys + "\r").answer(any_key, "\r");
+    }
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(board.records(), kept);
+}
+
+TEST(RecordEntry, NextFieldsSteerTheWalk) {
+    Board board;
+    board.serve({{"A"}, {"B"}, {"C"}, {"D"}, {"E"}}, {},
+                {{.label = "First", .next_field = 3},
+                 {"Jumped"},
+                 {.label = "Third", .next_field = -1},
+                 {.label = "Fourth", .next_field = 99},
+                 {"Beyond"}});
+    Call call(board);
+    end_adding(
+        call.command("A").answer("First", "a\r").answer("Third", "c\r").answer("Fourth", "d\r"));
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(board.records(), (Rows{{"a", "", "c", "d", ""}}));
+}
+
+TEST(RecordEntry, AWalkThatCirclesWithoutAskingIsReportedAndWritesNothing) {
+    Board board;
+    board.serve({{"A"}, {"B"}, {"C"}}, {},
+                {{"First"}, by_caller, {.keyword = "TIME", .next_field = 2}});
+    Call call(board);
+    call.command("A").answer("First", "a\r").answer(any_key, "\r");
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_THAT(board.records(), IsEmpty());
+    EXPECT_THAT(board.error_log(), HasSubstr("circle"));
+}
+
+TEST(RecordEntry, OneRecordPerCallerGoesByTheWholeName) {
+    Board board;
+    board.configure({{"add_level", "2"}});
+    board.serve({{"OWNER", 'C', 25}}, {{"JOHN SMITHERS"}}, {by_caller});
+    Call call(board);
+    call.command("A").expect("Caller : JOHN SMITH").answer(any_key, "\r");
+    call.command("A").expect("You have a record in this table already.").answer(any_key, "\r");
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITHERS"}, {"JOHN SMITH"}}));
+}
+
+TEST(RecordEntry, ARewriteKeepsWhatItPassesOverAsAnotherNodeLeftIt) {
+    Board board;
+    board.serve({{"OWNER"}, {"STATUS"}, {"ITEM"}}, {{"JOHN SMITH", "open", "Bolt"}},
+                {by_caller, {.keyword = "SKIP"}, {"Item"}});
+    Call call(board);
+    call.command("B").expect("Bolt").send("E").answer("again? (Y/N)", "Y").expect("Item   : [");
+
+    std::fstream table(board.path("ORDERS.DBF"), std::ios::in | std::ios::out);
+    table.seekp(static_cast<std::streamoff>(board.read("ORDERS.DBF").find("open"))) << "sent";
+    table.close();
+
+    call.caller().send("Nut\r").expect(any_key).hang_up();
+    call.finish();
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "sent", "Nut"}}));
+}
+
+TEST(RecordEntry, AFailedWriteEndsTheDoorWithItsStatusAndNoReport) {
+    constexpr int table_damaged = -217 & 0xFF;
+    Board board;
+    board.configure({{"print_processing", "Y"}});
+    board.serve({{"ITEM"}}, {}, {{"Item"}});
+    Call call(board);
+    call.command("A").expect("Item : [");
+    std::filesystem::resize_file(board.path("ORDERS.DBF"), 0);
+    call.caller().send("Nut\r");
+
+    EXPECT_EQ(call.finish(), table_damaged);
+    EXPECT_THAT(board.error_log(), HasSubstr("Putting Record during addrec() function for MAIN"));
+    EXPECT_THAT(board.error_log(), HasSubstr("Can't UPDATE current database"));
+    EXPECT_THAT(board.list("ATTACH"), IsEmpty());
+}
+
+TEST(RecordEntry, AHangUpInTheFieldEditorWritesNothing) {
+    Board board;
+    board.serve({{"A"}, {"B"}}, {}, {{"First"}, {"Second"}});
+    Call call(board);
+    call.command("A").answer("First", "a\r").answer("Second", "half").expect("half").hang_up();
+    EXPECT_EQ(call.finish(), 1);
+    EXPECT_THAT(board.records(), IsEmpty());
+}
+
+class Attachments : public testing::Test {
+protected:
+    Attachments() { board.configure({{"attachments", "Y"}}); }
+
+    static Peer& add_and_attach_later(Call& call) {
+        return call.command("A").answer("Upload your files now", "N\r");
+    }
+
+    Board board;
+};
+
+TEST_F(Attachments, ANameMustBePlainAndFreeAndQuitReservesNone) {
+    board.serve({{"ONE", 'C', 20}, {"TWO", 'C', 20}}, {},
+                {{"Drawing", "FILENAM"}, {"Letter", "FILENAM"}});
+    Call call(board);
+    Peer& caller = add_and_attach_later(call).expect("Drawing");
+    for (const std::string name : {"..\\KALDRO.DBF", "", "REPORT"}) {
+        caller.send(name + "\r").expect("cannot be used").expect("Drawing");
+    }
+    caller.send("plan.dwg\r").answer("Letter", "PLAN.DWG\r").expect("That file name is taken.");
+    caller.answer("Letter", "Quit\r").expect(any_key);
+
+    EXPECT_THAT(board.list("NODE1"), ElementsAre("PLAN.DWG"));
+    caller.send("\r");
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_THAT(board.records(), IsEmpty());
+}
+
+TEST_F(Attachments, NamesFromTheProfileAndFromChoicesAreCheckedToo) {
+    const std::vector<Field> fields = {
+        {"OWNER"}, {"SAVED", 'C', 20}, {"PAPER"}, {"LISTED", 'C', 20}};
+    board.serve(fields, {},
+                {{.keyword = "NAME"},
+                 {"Saved", "FILENAM", "S"},
+                 {.keyword = "TABLE", .repeat = "O", .fld = 4, .idx = 1, .next_field = 99},
+                 {.label = "Listed", .keyword = "FILENAM", .choice = "FILES.DBF"}});
+    write_table(board.path("ORDERSS.DBF"), fields, {{"JOHN SMITH", "..\\A", "A4", "..\\B"}});
+    write_choices(board, "FILES.DBF", {{"OTHER", "Which file?"}});
+    Call call(board);
+    add_and_attach_later(call)
+        .answer("cannot be used", "good.txt\r")
+        .answer("entry to change", "2\r")
+        .answer(pick_question, "1\r")
+        .answer("Which file?", "/etc/passwd\r")
+        .answer("cannot be used", "\r")
+        .answer("entry to change", "\r")
+        .answer("Keep these", "N")
+        .expect(any_key);
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "GOOD.TXT", "A4", ""}}));
+}
+
+TEST_F(Attachments, TheDrawingsConfigurationAsksItsFifteenthFieldOnlyAboutDrawings) {
+    std::vector<Field> fields;
+    for (int number = 1; number <= 16; ++number) fields.push_back({"F" + std::to_string(number)});
+    board.serve(fields, {}, {{.label = "File", .keyword = "FILENAM", .next_field = 15}});
+    board.write_configuration("FENNAX.DBF", {});
+    Launch launch = board.door();
+    launch.command[1] = "FENNAX";
+    Call call(launch);
+    add_and_attach_later(call)
+        .answer("File", "A.TXT\r")
+        .answer("F16", "text\r")
+        .answer(any_key, "\r")
+        .answer("Add another record?", "Y\r")
+        .answer("Upload your files now", "N\r")
+        .answer("File", "A.DWG\r")
+        .answer("F15", "1:50\r")
+        .answer("F16", "plot\r")
+        .expect(any_key);
+
+    const Rows records = board.records();
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0][14] + '|' + records[0][15], "|text");
+    EXPECT_EQ(records[1][14] + '|' + records[1][15], "1:50|plot");
+}
+
+}  // namespace
+}  // namespace test
