@@ -17,6 +17,13 @@ namespace {
 // nothing, an exclusive one when it denies all.
 constexpr std::int64_t sharing_byte = std::int64_t{1} << 62;
 
+// The host lets newcomers pass a waiting writer, so enough of them would keep it out for ever.
+// Hence each region has a gate, this far beyond it, which a waiting writer holds shut.
+constexpr std::int64_t gate_distance = sharing_byte / 2;
+
+// Whoever comes to the gate may itself hold what the writer is waiting for.
+constexpr std::chrono::milliseconds max_wait_at_gate{1000};
+
 constexpr int max_open_attempts = 16;
 constexpr std::size_t read_chunk_size = 64 * 1024;
 
@@ -32,7 +39,33 @@ std::optional<int> open_on_host(const std::string& path, OpenMode mode) {
 
 // To the host a length of 0 means all the rest, the sharing byte included.
 bool is_lockable(Region region) {
-    return region.offset >= 0 && region.length > 0 && region.length <= sharing_byte - region.offset;
+    return region.offset >= 0 && region.length > 0 &&
+           region.length <= gate_distance - region.offset;
+}
+
+Region gate_of(Region region) {
+    return {region.offset + gate_distance, region.length};
+}
+
+bool set_lock(int descriptor, Region region, host::LockKind kind,
+              std::chrono::milliseconds patience = {}) {
+    return checked(host::set_lock(descriptor, region.offset, region.length, kind, patience));
+}
+
+// A writer keeps the gate until it has the region; a reader only passes through.
+bool lock_in_turn(int descriptor, Region region, host::LockKind kind,
+                  std::chrono::milliseconds patience) {
+    const auto start = std::chrono::steady_clock::now();
+    const Region gate = gate_of(region);
+    host::set_lock(descriptor, gate.offset, gate.length, kind,
+                   std::min(patience, max_wait_at_gate));
+    if (kind == host::LockKind::shared) set_lock(descriptor, gate, host::LockKind::none);
+
+    patience -=
+        std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const bool locked = set_lock(descriptor, region, kind, patience);
+    set_lock(descriptor, gate, host::LockKind::none);
+    return locked;
 }
 
 }  // namespace
@@ -143,18 +176,21 @@ bool File::commit() {
 bool File::lock(Region region, Lock kind, std::chrono::milliseconds patience) {
     if (!is_lockable(region)) return fail(Error::invalid_parameter);
     const auto wanted = kind == Lock::shared ? host::LockKind::shared : host::LockKind::exclusive;
-    return checked(host::set_lock(descriptor_, region.offset, region.length, wanted, patience));
+    const Region gate = gate_of(region);
+    const bool gate_shut = host::is_locked_exclusively(descriptor_, gate.offset, gate.length);
+    if (!gate_shut && host::set_lock(descriptor_, region.offset, region.length, wanted))
+        return true;
+    return lock_in_turn(descriptor_, region, wanted, patience);
 }
 
 void File::unlock(Region region) {
-    if (!is_lockable(region)) return;
-    host::set_lock(descriptor_, region.offset, region.length, host::LockKind::none);
+    if (is_lockable(region)) set_lock(descriptor_, region, host::LockKind::none);
 }
 
 bool File::change_sharing(Sharing sharing, std::chrono::milliseconds patience) {
     const auto kind =
         sharing == Sharing::deny_all ? host::LockKind::exclusive : host::LockKind::shared;
-    if (checked(host::set_lock(descriptor_, sharing_byte, 1, kind, patience))) return true;
+    if (set_lock(descriptor_, {sharing_byte, 1}, kind, patience)) return true;
     return error_is_sharing_violation() ? fail(Error::sharing_violation) : false;
 }
 

@@ -39,6 +39,15 @@ short lock_type(LockKind kind) {
     return kind == LockKind::shared ? F_RDLCK : F_WRLCK;
 }
 
+struct flock request_for(std::int64_t offset, std::int64_t length, LockKind kind) {
+    struct flock request = {};
+    request.l_type = lock_type(kind);
+    request.l_whence = SEEK_SET;
+    request.l_start = offset;
+    request.l_len = length;
+    return request;
+}
+
 bool wait_for_lock(int descriptor, const struct flock& request,
                    std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -55,15 +64,15 @@ bool wait_for_lock(int descriptor, const struct flock& request,
 
 bool set_lock(int descriptor, std::int64_t offset, std::int64_t length, LockKind kind,
               std::chrono::milliseconds patience) {
-    struct flock request = {};
-    request.l_type = lock_type(kind);
-    request.l_whence = SEEK_SET;
-    request.l_start = offset;
-    request.l_len = length;
-
+    const struct flock request = request_for(offset, length, kind);
     if (fcntl(descriptor, F_OFD_SETLK, &request) == 0) return true;
     if (errno == EACCES) errno = EAGAIN;  // either may mean a conflict
     return errno == EAGAIN && patience.count() > 0 && wait_for_lock(descriptor, request, patience);
+}
+
+bool is_locked_exclusively(int descriptor, std::int64_t offset, std::int64_t length) {
+    struct flock request = request_for(offset, length, LockKind::shared);
+    return fcntl(descriptor, F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
 }
 
 }  // namespace host

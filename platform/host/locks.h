@@ -14,4 +14,7 @@ enum class LockKind { none, shared, exclusive };
 bool set_lock(int descriptor, std::int64_t offset, std::int64_t length, LockKind kind,
               std::chrono::milliseconds patience = {});
 
+// Whether somebody else holds an exclusive lock on any of the range.
+bool is_locked_exclusively(int descriptor, std::int64_t offset, std::int64_t length);
+
 }  // namespace host

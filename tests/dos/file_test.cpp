@@ -120,6 +120,28 @@ TEST_F(Files, AHundredNodesAllGetTheirTurn) {
     EXPECT_EQ(disk.read("table").size(), node_count * turns);
 }
 
+TEST_F(Files, ReadersWhoseTurnsOverlapDoNotKeepAWriterOut) {
+    const auto keep_reading = [] {
+        File table("TABLE");
+        std::string content(3, ' ');
+        while (content != "new" && table.lock({0, 1}, Lock::shared, 10s)) {
+            table.read_at(0, content);
+            usleep(50'000);
+            table.unlock({0, 1});
+        }
+        return content == "new";
+    };
+    for (int reader = 0; reader < 10; ++reader) {
+        start_node(keep_reading);
+        usleep(5'000);
+    }
+    File table("TABLE", shared);
+    EXPECT_TRUE(table.lock({0, 1}, Lock::exclusive, 10s));
+    table.write_at(0, "new");
+    table.close();
+    EXPECT_EQ(failed_nodes(), 0);
+}
+
 TEST_F(Files, AnOpenThatRacesWithAReplacementEndsUpOnTheNewFile) {
     File packing("TABLE", alone);
     start_node([&] {
