@@ -22,7 +22,7 @@ timespec to_timespec(Duration time) {
 
 }  // namespace
 
-Events wait(Events wanted, Duration timeout, int descriptor) {
+Events wait(Events wanted, Duration timeout, int descriptor, Duration slack) {
     const LineDescriptors line = line_descriptors().value_or(LineDescriptors{});
     pollfd watched[] = {
         watch(wanted.line_input, line.input, POLLIN),
@@ -31,7 +31,7 @@ Events wait(Events wanted, Duration timeout, int descriptor) {
         watch(wanted.terminal_room, STDOUT_FILENO, POLLOUT),
         watch(true, descriptor, POLLIN),
     };
-    const timespec limit = to_timespec(std::max(timeout, Duration::zero()));
+    const timespec limit = to_timespec(std::max(timeout + slack, Duration::zero()));
     if (ppoll(watched, std::size(watched), &limit, nullptr) <= 0) return {};
 
     const auto& [line_input, line_room, keys, terminal_room, other] = watched;

@@ -16,7 +16,7 @@ struct Events {
 inline constexpr int no_descriptor = -1;
 
 // Sleeps until one of the wanted events or a signal comes, `descriptor` can be read, or the time is
-// up. Gives the wanted events that have come.
-Events wait(Events wanted, Duration timeout, int descriptor = no_descriptor);
+// up. Gives the wanted events that have come. It may oversleep by `slack`, to wake less often.
+Events wait(Events wanted, Duration timeout, int descriptor = no_descriptor, Duration slack = {});
 
 }  // namespace host

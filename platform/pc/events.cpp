@@ -7,6 +7,7 @@
 #include "platform/pc/display.h"
 #include "platform/pc/line.h"
 #include "platform/pc/machine.h"
+#include "platform/pc/timer.h"
 #include "platform/pc/wiring.h"
 
 namespace pc {
@@ -15,9 +16,21 @@ namespace {
 // A search passes a hundred safe points for each record; reading the clock at each would triple it.
 constexpr int safe_points_per_clock_read = 256;
 constexpr host::Duration drain_patience = std::chrono::seconds(3);
-constexpr host::Duration at_once = host::Duration::zero();
+
+struct Timeout {
+    host::Duration time = {};
+    host::Duration slack = {};
+};
+
+constexpr Timeout at_once = {};
+
+// Waking up is all that an idle door costs. Once nothing has come for a while, it may sleep through
+// some ticks and serve them together.
+constexpr host::Duration quiet_spell = std::chrono::seconds(2);
+constexpr host::Duration longest_doze = 4 * timer::tick_period;
 
 int safe_points_left = 0;
+host::Duration last_news = {};
 bool ctrl_c_heeded = true;
 
 // Something came at a safe point, perhaps just after the program tested for it and chose to wait.
@@ -30,12 +43,12 @@ void act_on(host::Signals signals) {
 
 // Sleeps no longer than that, and hands the devices what has come. Runs no handler. Tells whether
 // a byte, a key or room on the line has come.
-bool exchange(host::Duration timeout, int descriptor = host::no_descriptor) {
+bool exchange(Timeout timeout, int descriptor = host::no_descriptor) {
     const host::Events wanted = {.line_input = line::wants_input(),
                                  .line_room = line::stalled(),
                                  .keys = keyboard::wants_input(),
                                  .terminal_room = display::stalled()};
-    const host::Events ready = host::wait(wanted, timeout, descriptor);
+    const host::Events ready = host::wait(wanted, timeout.time, descriptor, timeout.slack);
     const host::Duration now = host::monotonic_time();
     const bool attention = host::attention_wanted();
     const bool sequence_ended = !ready.keys && now >= keyboard::sequence_deadline();
@@ -48,23 +61,33 @@ bool exchange(host::Duration timeout, int descriptor = host::no_descriptor) {
     if (attention) act_on(host::take_signals());
     if (timer::count_ticks(now) || attention) line::refresh_status();
     uart::notice_line();
-    return ready.line_input || ready.line_room || ready.keys || sequence_ended;
+
+    const bool news = ready.line_input || ready.line_room || ready.keys || sequence_ended;
+    if (news) last_news = now;
+    return news;
 }
 
 // Kept out of line, so that the safe points, which are everywhere, stay a few instructions.
 [[gnu::noinline]] void look_around() {
     safe_points_left = safe_points_per_clock_read;
-    const bool tick_due = host::monotonic_time() >= timer::next_tick();
+    const bool tick_due = host::rough_time() >= timer::next_tick();
     if (tick_due) flush_output();
     if (tick_due || host::attention_wanted()) unseen_news |= exchange(at_once);
+}
+
+Timeout timeout_for(host::Duration deadline) {
+    const host::Duration now = host::monotonic_time();
+    const host::Duration latest = std::min(deadline, keyboard::sequence_deadline());
+    const host::Duration due = std::min(latest, timer::next_tick());
+    if (due <= now || now - last_news < quiet_spell) return {due - now};
+    return {due - now, std::min(latest - due, longest_doze)};
 }
 
 void wait_until(host::Duration deadline, int descriptor) {
     flush_output();
     const bool served = serve_interrupts();
     const bool may_sleep = !std::exchange(unseen_news, false) && !served;
-    deadline = std::min({deadline, timer::next_tick(), keyboard::sequence_deadline()});
-    exchange(may_sleep ? deadline - host::monotonic_time() : at_once, descriptor);
+    exchange(may_sleep ? timeout_for(deadline) : at_once, descriptor);
     serve_interrupts();
 }
 

@@ -50,7 +50,8 @@ bool break_deliverable() {
     return break_pending && get_vector(break_vector) != do_nothing;
 }
 
-void run_due_handlers() {
+// Kept out of line, so that finding nothing due stays a few instructions.
+[[gnu::noinline]] void run_due_handlers() {
     while (pic::requesting()) run_handler(vector_of(pic::acknowledge()));
     if (break_deliverable()) {
         break_pending = false;

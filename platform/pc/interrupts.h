@@ -69,6 +69,7 @@ private:
 
 // Sends pending output, paints the screen, sleeps until a key, a byte, room on the line, a signal
 // or the next tick, and serves what is then due. It may return early; callers test and wait again.
+// After some seconds of silence it may sleep through a few ticks, which are then served together.
 void wait_for_interrupt();
 
 // Waits that long; interrupts are served meanwhile.

@@ -65,19 +65,27 @@ std::uint8_t receive_cause() {
     return line::input().size() < trigger ? iir_received | iir_fifo_timeout : iir_received;
 }
 
+bool transmitter_interrupts() {
+    return enabled(ier_transmitter_empty) && state.transmitter_emptied;
+}
+
+bool modem_interrupts() {
+    return enabled(ier_modem_status) && state.modem_changes != 0;
+}
+
 std::uint8_t most_urgent_cause() {
     if (data_ready()) return receive_cause();
-    if (enabled(ier_transmitter_empty) && state.transmitter_emptied) return iir_transmitter_empty;
-    if (enabled(ier_modem_status) && state.modem_changes != 0) return iir_modem_status;
+    if (transmitter_interrupts()) return iir_transmitter_empty;
+    if (modem_interrupts()) return iir_modem_status;
     return iir_nothing_pending;
 }
 
 void update_irq() {
-    const bool raised =
-        (state.modem_control & mcr_out2) != 0 && most_urgent_cause() != iir_nothing_pending;
+    const bool raised = (state.modem_control & mcr_out2) != 0 &&
+                        (data_ready() || transmitter_interrupts() || modem_interrupts());
     if (raised == state.irq_raised) return;
     state.irq_raised = raised;
-    (raised ? pic::raise : pic::lower)(state.irq);
+    raised ? pic::raise(state.irq) : pic::lower(state.irq);
 }
 
 void update_modem_lines() {

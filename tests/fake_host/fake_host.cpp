@@ -225,7 +225,7 @@ CalendarTime local_time() {
 
 // The wait
 
-Events wait(Events wanted, Duration timeout, int descriptor) {
+Events wait(Events wanted, Duration timeout, int descriptor, Duration /*slack*/) {
     if (fake_clock.now > end_of_time) {
         std::fputs("The program waits for something that the test never does.\n", stderr);
         std::abort();
