@@ -1,0 +1,220 @@
+// The browser's commands that change or send records, and the rights that they need.
+#include "tests/door/browse.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+const std::vector<Field> fields = {
+    {"OWNER", 'C', 14}, {"ITEM", 'C', 12}, {"NOTE", 'M'}, {"DUE", 'D', 8}, {"PRICE", 'N', 6, 2}};
+
+const Row own = {"John Smith", "own item", "own note", "19300517", "12.50"};
+const Row foreign = {"JOHN SMITHERS", "SECRET item", "SECRET note", "19990909", "99.99"};
+
+class BrowserEdit : public testing::Test {
+protected:
+    BrowserEdit() { board.serve(fields, {own, foreign}); }
+
+    // As another node would, under the door's feet.
+    void replace_in_table(std::string_view old_text, std::string_view new_text) {
+        std::string table = board.read("ORDERS.DBF");
+        board.write("ORDERS.DBF", table.replace(table.find(old_text), new_text.size(), new_text));
+    }
+
+    Board board;
+};
+
+struct Rights {
+    std::string name;
+    Settings levels;
+    int record;
+    std::string commands;  // those that act: # edits a field, M opens a memo
+};
+
+class BrowserRights : public BrowserEdit, public testing::WithParamInterface<Rights> {};
+
+Settings levels(int edit, int view, int add, int download) {
+    return {{"edit_level", std::to_string(edit)},
+            {"view_level", std::to_string(view)},
+            {"add_level", std::to_string(add)},
+            {"download_level", std::to_string(download)}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BrowserRights,
+                         testing::Values(Rights{"EditAny", levels(1, 1, 1, 7), 2, "#MEAXD"},
+                                         Rights{"EditOwnOnOwn", levels(2, 1, 0, 1), 1, "#MEX"},
+                                         Rights{"EditOwnOnForeign", levels(2, 1, 1, 0), 2, "A"},
+                                         Rights{"ViewAll", levels(0, 1, 0, 0), 1, ""},
+                                         Rights{"ViewOwn", levels(0, 2, 0, 0), 1, "M"}),
+                         [](const auto& instance) { return instance.param.name; });
+
+TEST_P(BrowserRights, DecideWhichCommandsAct) {
+    struct Command {
+        char name;
+        std::string keys, sign, way_back;
+    };
+    const std::vector<Command> commands = {
+        {'#', "2\r", "Type: character", "\r"},       {'M', "3\r", "Esc ends", key::escape},
+        {'E', "E", "Enter this record again?", "n"}, {'A', "A", "Adding record 3.", "QUIT\r "},
+        {'X', "X", "Download [A]ll", "\r"},          {'D', "D", "<DEL>", ""},
+    };
+    board.configure(GetParam().levels);
+    Browse call(board);
+    call.press(std::to_string(GetParam().record) + "\r");
+    for (const Command& command : commands) {
+        const std::size_t before = call.caller().text().size();
+        call.caller().send(command.keys);
+        if (GetParam().commands.find(command.name) != std::string::npos) {
+            call.caller().answer(command.sign, command.way_back);
+            call.next_screen();
+        } else {
+            call.next_screen();
+            EXPECT_THAT(call.caller().text().substr(before), Not(HasSubstr(command.sign)));
+        }
+    }
+}
+
+TEST_F(BrowserEdit, NoKeyShowsAnotherCallersRecord) {
+    board.serve(fields, {foreign, own, foreign, foreign, own, foreign});
+    board.configure({{"view_level", "2"}});
+    Browse call(board);
+    EXPECT_THAT(call.row(6), StartsWith("[2] ║ John Smith"));
+    EXPECT_THAT(call.row(7), StartsWith("[5] ║ John Smith"));
+    for (const std::string& keys : {key::home, key::up, key::down, key::end}) call.press(keys);
+    for (const char* keys : {"P",
+                             "+",
+                             "-",
+                             "3\r",
+                             "P",
+                             "I",
+                             "J1\r",
+                             "N",
+                             "G3\r",
+                             "3\r\x1B",
+                             "B",
+                             "J4\r",
+                             "Ssecret\r\rG ",
+                             "Ssecret\r\rT ",
+                             "Sitem\r\rT",
+                             "N",
+                             "R",
+                             "N",
+                             "N",
+                             "Q"}) {
+        call.press(keys);
+    }
+    call.caller().send("J6\r").expect("no more records of yours").answer(any_key, " ");
+    EXPECT_EQ(call.quit(), 0);
+    for (const char* secret : {"SECRET", "SMITHERS", "99.99", "0909"}) {
+        EXPECT_THAT(call.caller().text(), Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(BrowserEdit, AFieldIsEditedFromItsValue) {
+    Browse call(board);
+    call.press("1\r").press("2\rOur\r").press("4\r\r");
+    call.caller().send("5\r").expect("Field 5  Type: numeric, length 6, decimals 2");
+    call.press("98\r");
+    EXPECT_EQ(board.records()[0], (Row{"John Smith", "Our item", "own note", "19300517", "98.50"}));
+
+    call.caller().send("4\r" + key::clear_line + "\r").expect("not a valid date");
+    EXPECT_EQ(call.press(" ").row(10), "[  4]   DUE : 05/17/30");
+    call.press("4\r12/31/95\r");
+    EXPECT_EQ(board.records()[0][3], "19951231");
+    EXPECT_EQ(board.records()[1], foreign);
+}
+
+TEST_F(BrowserEdit, WhatAnotherNodeDidMeanwhileCounts) {
+    board.configure({{"edit_level", "2"}});
+    Browse call(board);
+    call.press("1\r").caller().send("2\r").expect("Type: character");
+    replace_in_table("12.50", "77.00");
+    call.press("new\r");
+    EXPECT_EQ(board.records()[0], (Row{"John Smith", "new item", "own note", "19300517", "77.00"}));
+
+    call.caller().send("2\r").expect("Type: character");
+    replace_in_table("John Smith", "Jane Smith");
+    call.press("bad\r");
+    EXPECT_EQ(board.records()[0][1], "new item");
+}
+
+TEST_F(BrowserEdit, AnAttachmentFieldTakesPlainNamesOnly) {
+    const std::string sysops_path = "/files/Plan.zip";
+    board.serve({{"OWNER"}, {"FILE", 'C', 20}}, {{"ANN", sysops_path}}, {{}, {"", "FILENAM"}});
+    Browse call(board);
+    call.press("2\r\r");
+    EXPECT_EQ(board.records()[0][1], sysops_path);
+
+    call.caller().send("2\r");
+    for (const char* name : {"/etc/passwd", "..\\KALDRO.DBF", "*.*", "REPORT", "12.ZIP"}) {
+        call.caller().send(key::clear_line + name + "\r").expect("cannot be used");
+    }
+    call.press(key::clear_line + "plan.zip\r");
+    EXPECT_EQ(board.records()[0][1], "PLAN.ZIP");
+}
+
+TEST_F(BrowserEdit, AMemoThatIsOnlyViewedOrUnreadableIsNotWritten) {
+    const auto files = [&] { return board.read("ORDERS.DBF") + board.read("ORDERS.DBT"); };
+    std::string before = files();
+    board.configure({{"edit_level", "0"}, {"view_level", "2"}});
+    Browse viewer(board);
+    viewer.press("\r").press("3\rtyped\r" + key::del + key::clear_line + key::escape);
+    EXPECT_THAT(viewer.caller().text(), Not(HasSubstr("typed")));
+    EXPECT_EQ(files(), before);
+
+    board.write("ORDERS.DBT", board.read("ORDERS.DBT").substr(0, 512));
+    before = files();
+    board.configure({{"edit_level", "1"}});
+    Browse editor(board);
+    editor.press("\r").caller().send("3\r").expect("Type: memo").expect("no memo text");
+    editor.press(" ");
+    EXPECT_EQ(files(), before);
+}
+
+TEST_F(BrowserEdit, AFailedMemoWriteKeepsTheField) {
+    board.serve(fields, {{"John Smith"}});
+    std::filesystem::remove(board.path("ORDERS.DBT"));
+    const std::string table = board.read("ORDERS.DBF");
+    Browse call(board);
+    call.press("3\rlost" + key::escape);
+    EXPECT_EQ(board.read("ORDERS.DBF"), table);
+    EXPECT_THAT(board.error_log(), HasSubstr("Putting Memo during FIELD EDIT"));
+}
+
+TEST_F(BrowserEdit, RecordsAreEnteredAgainAndAdded) {
+    board.serve({{"OWNER"}, {"ITEM"}}, {{"ANN", "pear"}, {"BOB", "plum"}, {"EVE", "fig"}});
+    Browse call(board);
+    call.press("2\r").caller().send("Ey").expect("Entering record 2 again.");
+    call.press("BEN\rkiwi\r ").caller().send("A").expect("Adding record 4.");
+    EXPECT_THAT(call.press("ZOE\rlime\r N\r").header(), StartsWith("Record 4 of 4"));
+    EXPECT_EQ(board.records(),
+              (Rows{{"ANN", "pear"}, {"BEN", "kiwi"}, {"EVE", "fig"}, {"ZOE", "lime"}}));
+}
+
+TEST_F(BrowserEdit, TheDownloadLevelDecidesWhatIsOffered) {
+    const std::map<int, std::string> offers = {{1, "T"}, {2, "D"}, {5, "TA"}, {6, "DA"}};
+    for (const auto& [level, expected] : offers) {
+        board.configure({{"download_level", std::to_string(level)}});
+        Browse call(board);
+        call.caller().send("X?c").expect("[Enter] Nothing");
+        std::string offered;
+        std::string others;
+        for (const std::string kind : {"T", "D", "A"}) {
+            (call.caller().screen().shows("\n[" + kind + "] ") ? offered : others) += kind;
+        }
+        EXPECT_EQ(offered, expected);
+        call.press(others + "\r");
+        EXPECT_THAT(call.caller().text(), Not(HasSubstr("no attached files")));
+    }
+
+    board.configure({{"download_level", "3"}});
+    Browse call(board);
+    call.caller().send("X").expect("no attached files");
+    EXPECT_THAT(call.caller().text(), Not(HasSubstr("[A]ll records")));
+}
+
+}  // namespace
+}  // namespace test
