@@ -17,9 +17,10 @@ bool read_browsed_record(dbase::record_number record) {
 }
 
 std::string stored_value(dbase::field_number field) {
-    std::string value;
+    std::string_view value;
     checked(dbase::dfget(browse_handle(), field, value), "Getting Field during browse_dbf()");
-    return value;
+    // Some programs pad with NULs, which would end a row's output early.
+    return std::string(dos::before_first(value, '\0'));
 }
 
 bool record_deleted() {
