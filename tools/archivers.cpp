@@ -3,6 +3,8 @@
 #include "tools/archivers.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -51,13 +53,28 @@ std::vector<std::string> files_to_pack(const std::string& pattern, const std::st
     return files;
 }
 
+// An upload has the date that its sender chose, and jlha fails on one that it cannot store.
+void mend_date(const std::string& path) {
+    using std::chrono::file_clock;
+    constexpr std::chrono::sys_seconds earliest =
+        std::chrono::sys_days{std::chrono::year{1980} / 1 / 2};
+    std::error_code ignored;
+    const auto date = std::filesystem::last_write_time(path, ignored);
+    if (date < file_clock::from_sys(earliest) || date > file_clock::now()) {
+        std::filesystem::last_write_time(path, file_clock::now(), ignored);
+    }
+}
+
 bool stage_member(Job& job, const std::string& name) {
     const dos::File held(name);
     const auto path = dos::host_path(name);
     if (!held || !path) return false;
     const std::string_view file_name = std::string_view(*path).substr(path->rfind('/') + 1);
     job.members.push_back(member_name(file_name, job.archiver.max_member_length));
-    return dos::checked(host::copy_file(*path, job.member(packed_directory, job.members.back())));
+    const std::string copy = job.member(packed_directory, job.members.back());
+    if (!dos::checked(host::copy_file(*path, copy))) return false;
+    mend_date(copy);
+    return true;
 }
 
 bool has_signature(const Job& job) {

@@ -66,7 +66,7 @@ TEST_P(Archiver, AddsAndReplacesMembersWithoutDirectoriesOrLitter) {
               std::filesystem::status(board.path("node1/57")).permissions());
 }
 
-TEST_P(Archiver, TakesAllFilesOfAPatternWhateverTheirNames) {
+TEST_P(Archiver, TakesAllFilesOfAPatternWhateverTheirNamesAndDates) {
     const std::vector<std::string> names = {"-m",
                                             "@LIST",
                                             "!LIST",
@@ -82,6 +82,8 @@ TEST_P(Archiver, TakesAllFilesOfAPatternWhateverTheirNames) {
                                             "LONG_FILE_ONE.TXT",
                                             "LONG_FILE_TWO.TXT"};
     for (const std::string& name : names) board.write("node1/" + name, name);
+    output_of({"touch", "-d", "2200-01-01", board.path("node1/-m")});
+    output_of({"touch", "-d", "1970-01-02", board.path("node1/@LIST")});
     board.write("node1/sub/INNER", "not asked for");
 
     ASSERT_EQ(pack("ATTACH\\57.SUP", "NODE1\\*.*"), 0) << said;
