@@ -1,18 +1,201 @@
-// Starting the door: its command line, its files, and the ways in which a start fails.
+// Starting and ending the door: its command line, its files, and the ways in which a start fails.
+#include <csignal>
+#include <functional>
+
 #include "tests/door/board.h"
 
 namespace test {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
-TEST(DoorStart, CallerIsGreetedAndLeaves) {
+class DoorStart : public testing::Test {
+protected:
+    DoorStart() { board.serve({{"OWNER", 'C', 25}}, {{"JOHN SMITH"}}); }
+
+    Launch with_arguments(const std::vector<std::string>& arguments,
+                          Console console = Console::none) const {
+        Launch launch = board.door(Line::socket, console);
+        launch.command.resize(1);
+        launch.command.insert(launch.command.end(), arguments.begin(), arguments.end());
+        return launch;
+    }
+
+    void use_door_file(const std::string& name, std::string_view text) {
+        board.write(name, text);
+        board.configure({{"DOORSYSPATH", name}});
+    }
+
     Board board;
-    board.serve({{"OWNER"}});
+};
+
+struct FailedStart {
+    std::string name;
+    std::function<void(Board&)> spoil;
+    std::string text;
+    int exit_code;
+    std::vector<std::string> arguments = {"KALDRO", "1"};
+};
+
+auto removing(const std::string& name) {
+    return [name](Board& board) { std::filesystem::remove(board.path(name)); };
+}
+
+auto setting(const Settings& settings) {
+    return [settings](Board& board) { board.configure(settings); };
+}
+
+auto emptying(const std::string& name) {
+    return [name](Board& board) { board.write(name, ""); };
+}
+
+constexpr int cannot_open = 55;     // the low byte of the kit's -201
+constexpr int no_such_record = 53;  // and of -203
+
+const FailedStart failed_starts[] = {
+    {"NoArguments", setting({}), "KIVVEX <configuration filename> <node number>", 1, {}},
+    {"NoConfiguration", removing("KALDRO.DBF"), "Configuration FILE NOT FOUND!", 1},
+    {"NoPrompts", removing("PROMPTS.DAT"), "I can't OPEN PROMPTS.DAT", 1},
+    {"EmptyPrompts", emptying("PROMPTS.DAT"), "I can't READ PROMPTS.DAT", 1},
+    {"NoRecordForNode", setting({}), "no record for this node", no_such_record, {"KALDRO", "3"}},
+    {"NoTableNamed", setting({{"DBFNAME", ""}}), "DBFNAME is a REQUIRED FIELD!", 1},
+    {"NoDoorFile", removing("DOOR.SYS"), "NOT FIND DOOR file listed in Field #9 in KALDRO.DBF", 1},
+    {"EmptyDoorFile", emptying("DOOR.SYS"), "Could NOT READ DOOR file", 2},
+    {"UnknownDoorFile", setting({{"DOORSYSPATH", "ORDERS.DBF"}}), "Unknown BBS DOOR file type", 3},
+    {"NoChainTxt", setting({{"DOORSYSPATH", "CHAIN"}}), "Field #9 in  CHAIN", 1},
+    {"NoUsersFile",
+     setting({{"bbs_type", "pcboard"}}),
+     "users file USERS",
+     4,
+     {"KALDRO", "1", "USERS", "x"}},
+    {"BadPortOption", setting({{"port_option", "PORT:3F8"}}), "Port syntax error", 7},
+    {"NoLinkTable", removing("ORDERSL.DBF"), "Linkage .DBF file won't OPEN", cannot_open},
+    {"NoMainTable", removing("ORDERS.DBF"), "Opening the Main .DBF", cannot_open},
+};
+
+class DoorFailsToStart : public DoorStart, public testing::WithParamInterface<FailedStart> {};
+
+TEST_P(DoorFailsToStart, SaysWhyWithOrWithoutATerminal) {
+    const FailedStart& start = GetParam();
+    start.spoil(board);
+    Call unseen(with_arguments(start.arguments));
+    Call watched(with_arguments(start.arguments, Console::terminal));
+
+    watched.sysop().expect_on_screen(start.text);
+    EXPECT_EQ(watched.finish(), start.exit_code);
+    EXPECT_EQ(unseen.finish(), start.exit_code);
+    EXPECT_THAT(unseen.errors(), HasSubstr(start.text));
+    EXPECT_THAT(unseen.caller().text(), Not(HasSubstr(start.text)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoorFailsToStart, testing::ValuesIn(failed_starts),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(DoorStart, ErrorLogGetsEightLinesAndTheDoorGoesOn) {
+    board.configure({{"report_format", "100%s.FMT"}, {"error_log", "Node.log"}});
+    EXPECT_EQ(Call(board).quit(), 0);
+    EXPECT_THAT(
+        board.read("Node.log"),
+        testing::MatchesRegex(
+            "\r\n\\* AN ERROR HAS OCCURED - ERROR REPORT on ../../.... at ..:..:.. :\r\n-{76}\r\n"
+            "Task : CAN NOT find Print Processing REPORT FORMAT file as specified in CONFIG!\r\n"
+            "KIVVEX Error #-1\r\nDos Error #[0-9]+ -> [^\r]+\r\n\\.DBF Error Report : [^\r]+\r\n"
+            "Note: Not all errors may apply to current TASK\\.\r\n-{76}"));
+}
+
+TEST_F(DoorStart, RelativeNamesBelongToTheServedTablesDirectory) {
+    board.serve({{"OWNER"}}, {{"EIGHT"}}, {{"Holder"}}, "data.v2/INVOICES");
+    board.write("data.v2/DOOR.SYS", door_sys({}));
+    board.write("data.v2/REPORT.FMT", "@#001");
+    board.configure({{"DBFNAME", "DATA.V2\\INVOICES.DBF"}, {"report_format", "report.fmt"}});
+
+    Launch launch = with_arguments({board.path("kaldro.dbf"), "2"});
+    launch.directory = board.path("elsewhere");
+    board.write("elsewhere/PROMPTS.DAT", board.read("PROMPTS.DAT"));
+    Call call(launch);
+    call.command("B").expect("Holder : EIGHT");
+
+    EXPECT_THAT(board.list("data.v2"), testing::IsSupersetOf({"NODE2", "ATTACH"}));
+    EXPECT_FALSE(board.exists("data.v2/ERROR.LOG") || board.exists("NODE2"));
+}
+
+TEST_F(DoorStart, ThirdArgumentNamesTheTable) {
+    board.serve({{"PART"}}, {{"Sprocket"}}, {}, "PARTS");
+    board.configure({{"DBFNAME", ""}});
+    Call(with_arguments({"KALDRO", "1", "parts.dbf"})).command("B").expect("Sprocket");
+}
+
+TEST_F(DoorStart, ChainTxtIsReadWithEitherLineEnd) {
+    for (const std::string line_end : {"\r\n", "\n"}) {
+        std::vector<std::string> lines(22);
+        lines[2] = "ADA K LOVELACE";
+        lines[14] = "1";
+        lines[15] = "  2759.90";
+        lines[19] = "38400";
+        lines[20] = "2";
+        std::string text;
+        for (const std::string& line : lines) text += line + line_end;
+        use_door_file("CHAIN.TXT", text);
+
+        Call call(board);
+        call.command("I").expect("ADA, this").expect(": ADA K LOVELACE").expect(": 38400");
+        call.caller().expect("Minutes at logon : 45");
+    }
+}
+
+TEST_F(DoorStart, CallerWhomTheDoorFileDoesNotNameIsAsked) {
+    use_door_file("GENERIC.SYS", "\r\nCOM1:\r\n30\r\n");
     Call call(board);
-    EXPECT_EQ(call.quit(), 0);
-    EXPECT_THAT(call.caller().text(), HasSubstr("KIVVEX PRO 1.25"));
+    call.caller().answer("full name", "quentin blake\r");
+    call.command("I").expect("QUENTIN, this").expect(": QUENTIN BLAKE");
+}
+
+TEST_F(DoorStart, ServesACallerOnEveryKindOfPortAndLine) {
+    const Settings ports[] = {{{"port_option", "PORT:3E8:10"}},
+                              {{"port_option", "2"}, {"fossil", "y"}},
+                              {{"port_option", "1"}, {"digiboard", "Yes"}},
+                              {{"port_option", "PORT:F:1"}, {"fossil", ""}, {"digiboard", ""}}};
+    for (const Settings& port : ports) {
+        board.configure(port);
+        Call(board.door(Line::socket, Console::terminal)).command("I").expect(": OSLO");
+        Call(board.door(Line::stdio_terminal)).command("I").expect(": OSLO");
+    }
+}
+
+TEST_F(DoorStart, SysopSeesTheCallAboveTheStatusRows) {
+    Call call(board.door(Line::socket, Console::terminal));
+    call.sysop().expect_on_screen("Your command?").expect_on_screen("KIVVEX PRO 1.25");
+    EXPECT_THAT(call.sysop().screen().row(24), HasSubstr("(9600E) JOHN SMITH - OSLO"));
+
+    call.sysop().send("q\r");
+    EXPECT_EQ(call.finish(), 0);
+    EXPECT_THAT(call.caller().text(), HasSubstr("\r\nKIVVEX PRO 1.25\r\n"));
     EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_F(DoorStart, NodeWithoutAPortWaitsForTheSysopOnlyIfThereIsOne) {
+    board.log_on({.port = 0});
+    Call watched(board.door(Line::none, Console::terminal));
+    watched.sysop().expect_on_screen("this call is local").send(" ");
+    watched.sysop().expect_on_screen("Your command?");
+
+    Call unseen(board.door(Line::none));
+    unseen.finish();
+    EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_F(DoorStart, EndOfTheCallAtTheCommandPromptGivesExitCodeOne) {
+    Call dropped(board.door(Line::socket, Console::terminal));
+    Call signalled(board);
+    dropped.caller().expect("Your command?").hang_up();
+    signalled.caller().expect("Your command?");
+    signalled.signal(SIGTERM);
+
+    EXPECT_EQ(dropped.finish(), 1);
+    EXPECT_THAT(dropped.sysop().screen().text(), ContainsRegex("PRO 1.25.*CARRIER DROPPED!"));
+    EXPECT_EQ(signalled.finish(), 1);
 }
 
 }  // namespace

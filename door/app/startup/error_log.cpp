@@ -19,7 +19,7 @@ constexpr int seconds_to_read_report = 2;
 
 std::array<std::string, 8> report_lines(std::string_view task) {
     const dos::DateTime now = dos::now();
-    const std::string rule = '\n' + std::string(rule_length, '-');
+    const std::string rule = dos::format("\n%s", std::string(rule_length, '-'));
     return {
         dos::format("\n* AN ERROR HAS OCCURED - ERROR REPORT on %02d/%02d/%2d at %2d:%02d:%02d :",
                     now.month, now.day, now.year, now.hour, now.minute, now.second),

@@ -1,0 +1,76 @@
+// The field editor: what the caller's screen shows is what the table gets.
+#include "tests/door/board.h"
+
+namespace test {
+namespace {
+
+const std::string left = doorway_key(0x4B);
+const std::string right = doorway_key(0x4D);
+const std::string home = doorway_key(0x47);
+const std::string end = doorway_key(0x4F);
+const std::string insert = doorway_key(0x52);
+const std::string del = doorway_key(0x53);
+const std::string ctrl_y = "\x19";
+
+struct Edit {
+    std::string name;
+    Field field;
+    std::string before;
+    std::string keys;
+    std::string shown;
+    std::string stored;
+    long bells = 0;
+};
+
+const Field word = {"F", 'C', 6};
+const Field money = {"F", 'N', 8, 2};
+const Field date = {"F", 'D', 8};
+
+const Edit edits[] = {
+    {"Overwrites", word, "abcdef", right + "XY", "[aXYdef]", "aXYdef"},
+    {"InsertsAndLosesTheLast", word, "abcdef", right + insert + "XY", "[aXYbcd]", "aXYbcd"},
+    {"DeletesBothWays", word, "abcde", del + end + left + "\b", "[bce   ]", "bce"},
+    {"ClearsAndGoesHome", word, "abcdef", right + ctrl_y + "xyz" + home + "W", "[Wyz   ]", "Wyz"},
+    {"RefusesWhenFull", word, "",
+     "\t\x7F"
+     "1234567",
+     "[123456]", "123456", 1},
+    {"PlacesThePoint", money, "", "12345678", "[12345.67]", "12345.67", 1},
+    {"TypedPointShortensTheField", money, "", "-2.345", "[-2.34   ]", "-2.34", 1},
+    {"BackspaceTakesPointAndDigit", money, "", "12345\b", "[1234    ]", "1234"},
+    {"StepsOverThePoint", money, "1.25", right + "7" + left + left + "3", "[3.75    ]", "3.75"},
+    {"ClearedNumberTakesANewPoint", money, "1.25", ctrl_y + "20.5", "[20.5    ]", "20.5"},
+    {"WholeNumberTakesDigitsOnly", {"F", 'N', 4}, "", "-1.x2", "[12  ]", "12", 3},
+    {"UntouchedDateKeepsItsCentury", date, "19300517", end, "[05/17/30]", "19300517"},
+    {"DateIsEditedAsShown", date, "19930517", "11", "[11/17/93]", "19931117"},
+    {"UnseenValueIsReplaced",
+     {"F", 'C', 55},
+     "Copenhagen",
+     "slo" + home + insert + "O",
+     "Oslo",
+     "Oslo"},
+    {"UnseenValueIsKept", {"F", 'C', 60}, "Copenhagen", "", "F :", "Copenhagen"},
+    {"WideFieldRubsOut", {"F", 'C', 60}, "Copenhagen", "Osla\bo", ": Oslo", "Oslo"},
+};
+
+class FieldEditor : public testing::TestWithParam<Edit> {};
+
+TEST_P(FieldEditor, ShowsAndStores) {
+    const Edit& edit = GetParam();
+    Board board;
+    board.serve({edit.field}, {{edit.before}});
+    Call call(board);
+    Peer& caller = call.command("B").answer("]uit", "1\r").expect("length").expect("F : ");
+
+    caller.send(edit.keys).expect_on_screen(edit.shown).settle();
+    EXPECT_THAT(caller.screen().row(caller.screen().cursor().row), testing::EndsWith(edit.shown));
+    caller.send("\r").expect("]uit");
+    EXPECT_EQ(board.records(), (Rows{{edit.stored}}));
+    EXPECT_EQ(std::ranges::count(caller.text(), '\a'), edit.bells);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FieldEditor, testing::ValuesIn(edits),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,163 @@
+// The main menu, menus of configurations, and the sysop's screens.
+#include "tests/door/board.h"
+
+namespace test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class MainMenu : public testing::Test {
+protected:
+    MainMenu() { board.serve({{"OWNER", 'C', 25}}, {{"JOHN SMITH"}}); }
+
+    Board board;
+};
+
+TEST_F(MainMenu, OffersAndAllowsOnlyWhatTheRightsDo) {
+    board.configure(
+        {{"add_level", "0"}, {"edit_level", "0"}, {"view_level", "0"}, {"download_level", "0"}});
+    Call call(board);
+    call.command("add;b s");
+    for (int refused = 0; refused < 3; ++refused) {
+        call.caller().expect("not open to you").answer(any_key, " ");
+    }
+    call.command("G");
+
+    EXPECT_EQ(call.finish(), 0);
+    EXPECT_THAT(call.caller().text(), AllOf(HasSubstr("Main menu of Orders :"), HasSubstr("[D]"),
+                                            Not(testing::ContainsRegex("\\[[ABSG]\\]"))));
+}
+
+TEST_F(MainMenu, InvalidCommandDropsWhatWasTypedAhead) {
+    Call call(board);
+    call.command("xyz q").expect("\a 'XYZ' is not a command here, JOHN.").answer(any_key, " ");
+    call.command("I").expect("Phone            : home 555-0100 data (555) 0199");
+    call.caller().expect("Last call        : 950615").expect("Error correction : yes");
+}
+
+TEST_F(MainMenu, ColoursCanBeSwitchedOff) {
+    board.write("MAINMENU.SCR", "\033[1;31mIn colour\033[2C.");
+    board.write("MAINMENU.BBS", "\033[1;31mPlain\033[2C\t100%s");
+    Call call(board);
+    call.caller().expect("In colour");
+    call.command("M").expect("left] ");
+    EXPECT_THAT(call.caller().received(), HasSubstr("\r\nPlain\033[2C        100%s\r\n["));
+}
+
+TEST_F(MainMenu, WelcomeScreenFallsBackByKindAndGraphics) {
+    struct Case {
+        std::string kind;
+        bool ansi;
+        std::vector<std::string> files;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"", true, {"RIP", "SCR", "BBS"}, "SCR"}, {"A", true, {"RIP", "BBS"}, "BBS"},
+        {"A", false, {"SCR", "BBS"}, "BBS"},      {"A", false, {"SCR"}, "SCR"},
+        {"r", true, {"RIP", "SCR"}, "RIP"},       {"R", false, {"SCR", "BBS"}, "SCR"},
+        {"T", true, {"SCR", "BBS"}, "BBS"}};
+    int number = 0;
+    for (const Case& test : cases) {
+        const std::string name = "HELLO" + std::to_string(++number);
+        for (const std::string& file : test.files) board.write(name + "." + file, "<" + file + ">");
+        board.configure({{"welcome_screen", name}, {"screen_kind", test.kind}});
+        board.log_on({.ansi = test.ansi});
+
+        Call call(board);
+        EXPECT_THAT(call.caller().expect(any_key).text(), HasSubstr("<" + test.shown + ">"))
+            << name;
+    }
+}
+
+TEST_F(MainMenu, BulletinPagesStopsAndRunsNonstop) {
+    std::string bulletin;
+    for (int line = 1; line <= 60; ++line) {
+        bulletin += "\033[1;33mLine " + std::to_string(line) + ".\r\n";
+    }
+    board.write("BULLETIN.SCR", bulletin);
+    board.log_on({.page_length = 9});
+    Call call(board);
+    Peer& caller = call.caller();
+
+    call.command("D").answer("Line 9.\r\nMore:", "x\r").answer("Line 19.\r\nMore:", "s");
+    caller.expect(any_key);
+    EXPECT_THAT(caller.screen().text(), AllOf(HasSubstr("Line 9.\nLine 10."),
+                                              Not(HasSubstr("More")), Not(HasSubstr("Line 20"))));
+    caller.send(" ");
+    call.command("D").answer("Line 9.\r\nMore:", "n").expect("Line 60.");
+    EXPECT_THAT(caller.received(), HasSubstr(bulletin.substr(bulletin.find("Line 10"), 600)));
+
+    caller.answer(any_key, " ");
+    call.command("D").expect("More:").hang_up();
+    EXPECT_EQ(call.finish(), 1);
+}
+
+TEST_F(MainMenu, PromptsCannotHarmTheDoor) {
+    std::string prompts;
+    for (int line = 0; line <= 34; ++line)
+        prompts += "%s%n%99999999d" + std::string(200, '.') + "\r\n";
+    prompts += std::string(400, 'w') + "|";  // prompt 35, and no other after it
+    board.write("PROMPTS.DAT", prompts);
+
+    Call call(board);
+    call.caller().answer(std::string(400, 'w') + "|", "q\r");
+    EXPECT_EQ(call.finish(), 0);
+}
+
+class ConfigMenus : public MainMenu {
+protected:
+    ConfigMenus() {
+        board.write_configuration("ORDERSC.DBF", {});
+        board.configure({{"DBFNAME", "MENU.DBF"}, {"table_title", "@LOADMENU"}});
+        board.write_configuration("MENUC.DBF", {});
+    }
+
+    void offer(const std::string& menu, const Rows& entries) {
+        write_table(board.path(menu), {{"TABLE", 'C', 30}, {"OFFER", 'C', 30}}, entries);
+    }
+};
+
+TEST_F(ConfigMenus, LeadDownThroughDirectoriesAndBackUp) {
+    offer("MENU.DBF", {{"ORDERS.DBF", "Orders"}, {"SHOP\\MORE.DBF", "More tables"}});
+    offer("SHOP/MORE.DBF", {{"PARTS.DBF", "Spare parts"}});
+    const std::string door_file = board.path("DOOR.SYS");
+    board.write_configuration("SHOP/MOREC.DBF",
+                              {{"DBFNAME", "MORE.DBF"}, {"DOORSYSPATH", door_file}});
+    board.write_configuration(
+        "SHOP/PARTSC.DBF",
+        {{"DBFNAME", "STOCK\\PARTS.DBF"}, {"table_title", "Parts"}, {"DOORSYSPATH", door_file}});
+    board.serve({{"PART"}}, {}, {}, "SHOP/STOCK/PARTS");
+
+    Call call(board);
+    call.caller().answer("More tables", "2\r").answer("Spare parts", "1\r").expect("menu of Parts");
+    call.command("G").answer("Spare parts", "-").answer("More tables", "1\r");
+    call.caller().expect("menu of Orders").expect("[G] Go back");
+    call.command("G").answer("More tables", "q");
+    EXPECT_EQ(call.finish(), 0);
+    EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_F(ConfigMenus, CallerCanChangeTablesAHundredTimes) {
+    offer("MENU.DBF", {{"ORDERS.DBF"}});
+    board.write("MENU.SCR", "Pick a table");
+    board.serve({{"OWNER"}, {"NOTES", 'M'}}, {}, {{"Owner", "", "S"}});
+    write_table(board.path("ORDERSS.DBF"), {{"OWNER"}, {"NOTES"}});
+
+    Call call(board);
+    for (int visit = 0; visit < 100; ++visit) {
+        call.caller().answer("Pick a table", "1\r");
+        call.command("G");
+    }
+    call.caller().expect("Pick a table");
+    EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_F(ConfigMenus, MissingMenuTableEndsTheDoor) {
+    EXPECT_EQ(Call(board).finish(), 1);
+    EXPECT_THAT(board.error_log(), HasSubstr("Trying to Open CHOICE .DBF"));
+}
+
+}  // namespace
+}  // namespace test
