@@ -4,9 +4,8 @@
 // of both when a process dies.
 //
 //   The claim   Every open handle holds its sharing mode. Whoever means to replace the file (a
-//   pack,
-//               `dcreate`, `tcreate`) first denies all, which fails at once if anybody else has the
-//               file open. An open waits for such a claim to end, and then opens the new file.
+//               pack, `dcreate`, `tcreate`) first denies all, which fails at once if anybody else
+//               has it open. An open waits for such a claim to end, and then opens the new file.
 //   The turn    One region lock on the first byte stands for the whole file: shared for a read,
 //               exclusive for a write, and held only during the one operation. `dlock` takes the
 //               same lock for longer, and the handle's operations then run inside it.

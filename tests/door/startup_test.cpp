@@ -51,7 +51,7 @@ auto emptying(const std::string& name) {
     return [name](Board& board) { board.write(name, ""); };
 }
 
-constexpr int cannot_open = 55;     // the low byte of the kit's -201
+constexpr int file_missing = 47;    // the low byte of the kit's -209
 constexpr int no_such_record = 53;  // and of -203
 
 const FailedStart failed_starts[] = {
@@ -71,8 +71,8 @@ const FailedStart failed_starts[] = {
      4,
      {"KALDRO", "1", "USERS", "x"}},
     {"BadPortOption", setting({{"port_option", "PORT:3F8"}}), "Port syntax error", 7},
-    {"NoLinkTable", removing("ORDERSL.DBF"), "Linkage .DBF file won't OPEN", cannot_open},
-    {"NoMainTable", removing("ORDERS.DBF"), "Opening the Main .DBF", cannot_open},
+    {"NoLinkTable", removing("ORDERSL.DBF"), "Linkage .DBF file won't OPEN", file_missing},
+    {"NoMainTable", removing("ORDERS.DBF"), "Opening the Main .DBF", file_missing},
 };
 
 class DoorFailsToStart : public DoorStart, public testing::WithParamInterface<FailedStart> {};
