@@ -1,0 +1,189 @@
+// The status area and the hot keys.
+
+#include <cstdlib>
+
+#include "door/runtime/external.h"
+#include "tests/runtime/call_fixture.h"
+
+namespace {
+
+using Sysop = CallTest;
+using pc::key::function;
+
+std::string row_of(const Fields& columns) {
+    return patched(std::string(81, ' '), columns)
+        .substr(1, columns.rbegin()->first - 1 + columns.rbegin()->second.size());
+}
+
+const std::string door_sys = text_file(52, {{1, "COM1:"},
+                                            {2, "9600"},
+                                            {4, "1"},
+                                            {6, "Y"},
+                                            {10, "ABC"},
+                                            {11, "K\x94ln"},
+                                            {15, "110"},
+                                            {38, "Y"}});
+
+TEST_F(Sysop, CallersPageIsLaidOutAndRedrawnEveryMinute) {
+    door_state.program_title = "TITLE 1.0";
+    ASSERT_EQ(open("DOOR.SYS", door_sys), door_ok);
+    EXPECT_EQ(screen_row(24), row_of({{1, "1 (9600E) ABC - K\x94ln"}, {69, "12:00 12:00"}}));
+    EXPECT_EQ(screen_row(25),
+              row_of({{1, "06/15/95  Sec=110"}, {46, "ALT-H=HELP"}, {71, "TITLE 1.0"}}));
+    EXPECT_EQ(cell(24, 1).attribute, 0x0B);
+    EXPECT_EQ(cell(24, 3).attribute, 0x70);
+    EXPECT_EQ(cell(25, 80).attribute, 0x70);
+
+    door_print("typing");
+    after(62s, [] { caller_sends("."); });
+    door_putc(static_cast<char>(wait_key()));
+    EXPECT_THAT(screen_row(24), EndsWith("12:01 12:00"));
+    EXPECT_EQ(screen_row(2), "typing.");
+    EXPECT_EQ(cell(2, 7).attribute, pc::video::plain);
+}
+
+TEST_F(Sysop, GenericCallShowsNeitherSpeedNorLevel) {
+    ASSERT_EQ(open("GENERIC.SYS", "\r\nCOM1:\r\n10\r\n"), door_ok);
+    EXPECT_EQ(screen_row(24), row_of({{69, "12:00 12:00"}}));
+    EXPECT_EQ(screen_row(25), row_of({{1, "06/15/95"}, {46, "ALT-H=HELP"}}));
+}
+
+TEST_F(Sysop, WithoutAStatusAreaTheWholeScreenIsTheDoors) {
+    door_state.status_area_off = true;
+    start_call();
+    sysop_presses(pc::key::alt_h);
+    door_print(repeated("\r\n", 30) + "bottom");
+    EXPECT_EQ(screen_text(), repeated("\n", 24) + "bottom\n");
+}
+
+TEST_F(Sysop, AltHTurnsThePagesEvenWhenTheOtherKeysAreOff) {
+    door_state.sysop_keys_off = true;
+    start_pcboard_call({{23, word(1)}});
+    EXPECT_EQ(sysop_presses(function(5)), function(5));
+
+    EXPECT_EQ(sysop_presses(pc::key::alt_h), no_key);
+    EXPECT_EQ(screen_row(24), "7  Alt ->  N=Next X=DOS H=Com port status");
+    EXPECT_EQ(screen_row(25),
+              "   F3=Print F4=Page F5=Shell F7=CallAlarm F8=Exit Door F9=Screen F10=Chat");
+
+    caller_sends("\x13");
+    for (int count = 0; count < 3000; ++count) door_putc('\r');
+    sysop_presses(pc::key::alt_h);
+    EXPECT_EQ(screen_row(24), row_of({{1, "7  DTE Baud: 38400"},
+                                      {21, "ErrCorr: Yes"},
+                                      {51, "CTS: 1 DCD: 1"},
+                                      {67, "TQUEUE FULL"}}));
+    EXPECT_EQ(screen_row(25), row_of({{4, "Carrier : 9600"},
+                                      {21, "Uart   : 16550A FIFO enabled"},
+                                      {51, "DSR: 1 DTR: 1"},
+                                      {67, "FLOW"}}));
+    EXPECT_EQ(cell(25, 67).attribute, 0xF0);
+
+    sysop_presses(pc::key::alt_h);
+    EXPECT_EQ(screen_row(24), row_of({{1, "7 (9600E) SYSOP"}, {69, "12:00 11:40"}}));
+}
+
+TEST_F(Sysop, SwitchesShowOnTheScreenAndGoBackToTheBoard) {
+    start_pcboard_call({{2, "-1"}});
+    for (const int number : {3, 3, 4, 7}) sysop_presses(function(number));
+    EXPECT_THAT(screen_row(25), StartsWith("06/15/95          (A)(B)(P) "));
+    EXPECT_TRUE(door_state.local_sound_off);
+
+    for (const auto& [key, letter] : {std::pair(pc::key::alt_n, 'N'),
+                                      {pc::key::alt_n, ' '},
+                                      {pc::key::alt_n, 'N'},
+                                      {pc::key::alt_x, 'X'},
+                                      {function(3), 'X'}}) {
+        sysop_presses(key);
+        EXPECT_EQ(cell(24, 74).character, letter);
+        EXPECT_EQ(cell(24, 74).attribute, letter == ' ' ? 0x70 : 0xF0);
+    }
+    sysop_presses(function(9));
+    door_close();
+    EXPECT_THAT(scratch.read("PCBOARD.SYS"), StartsWith(" 0 0-1-1X"));
+}
+
+TEST_F(Sysop, FlagKeysBelongToTheApplicationWithDoorSys) {
+    ASSERT_EQ(open("DOOR.SYS", door_sys), door_ok);
+    for (const pc::KeyCode key : {pc::key::alt_n, pc::key::alt_x, function(3), function(7)}) {
+        EXPECT_EQ(sysop_presses(key), key);
+    }
+}
+
+TEST_F(Sysop, F9BlanksTheScreenUntilItIsPressedAgain) {
+    start_pcboard_call();
+    sysop_presses(function(9));
+    door_print("unseen");
+    door_inkey();
+    EXPECT_EQ(screen_text(), repeated("\n", 25));
+    EXPECT_EQ(caller_received(), "unseen");
+
+    sysop_presses(function(9));
+    EXPECT_EQ(screen_row(1), "<Screen Display On>");
+    door_print(repeated("\r\n", 30));
+    EXPECT_THAT(screen_row(24), StartsWith("7 (9600E) JOHN DOE "));
+}
+
+TEST_F(Sysop, ChatEchoesBothSidesUntilTheSysopsEscape) {
+    start_call();
+    after(1s, [] { caller_sends("hi\x1b\r"); });
+    after(2s, [] { type("yes\r"); });
+    after(3s, [] {
+        EXPECT_EQ(screen_row(3), "yes");
+        press(pc::key::escape);
+    });
+    EXPECT_EQ(sysop_presses(function(10)), no_key);
+    EXPECT_EQ(caller_received(),
+              "\fPress [ESC] to end chat mode. Sysop chat active. \r\nhi\x1b\r\nyes\r\n"
+              "\f\r\nSysop chat ended. ");
+    EXPECT_FALSE(door_state.exit_requested);
+}
+
+struct ChatEnding : CallTest, testing::WithParamInterface<void (*)()> {};
+
+TEST_P(ChatEnding, OutlastsTheCarrierButNotTheSysop) {
+    start_call();
+    after(1s, hang_up);
+    after(1min, GetParam());
+    sysop_presses(function(10));
+    EXPECT_GE(elapsed(), 1min);
+    EXPECT_LT(elapsed(), 61s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sysop, ChatEnding, testing::Values(press_ctrl_break, close_terminal));
+
+class OtherProgram : public CallTest {
+protected:
+    std::string script(std::string_view body) {
+        scratch.write("script", "#!/bin/sh\n" + std::string(body) + "\n");
+        std::filesystem::permissions(scratch.path("script"), std::filesystem::perms::owner_all);
+        return scratch.path("script");
+    }
+};
+
+TEST_F(OtherProgram, ShellPausesTheWatchAndTheCallersKeysWait) {
+    setenv("COMSPEC", script("sleep 0.2; touch " + scratch.path("ran")).c_str(), 1);
+    start_call();
+    after(10ms, [] {
+        caller_sends("k");
+        advance(10min);
+    });
+    EXPECT_EQ(sysop_presses(function(5)), 'k');
+    EXPECT_TRUE(scratch.exists("ran"));
+    EXPECT_FALSE(door_state.exit_requested);
+    EXPECT_EQ(caller_received(),
+              "\r\nSysop has exited to DOS, please wait... ...\r\n"
+              "\r\nSysop has returned. Thanks for waiting. \r\n");
+
+    EXPECT_EQ(wait_key(), key_exit_request);
+    EXPECT_EQ(door_state.exit_reason, exit_keyboard_idle);
+}
+
+TEST_F(OtherProgram, RunGivesTheExitCodeAndRedrawsTheStatusRows) {
+    start_call();
+    EXPECT_EQ(run_program(script("seq 40; exit $1"), "3"), 3);
+    EXPECT_THAT(screen_row(25), HasSubstr("ALT-H=HELP"));
+    EXPECT_EQ(run_program("NOSUCH.EXE", ""), -1);
+}
+
+}  // namespace

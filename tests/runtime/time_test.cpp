@@ -1,0 +1,126 @@
+#include "door/runtime/call_time.h"
+#include "door/runtime/timer_watch.h"
+#include "platform/pc/ports.h"
+#include "tests/runtime/call_fixture.h"
+
+namespace {
+
+using Time = CallTest;
+using Watch = CallTest;
+
+constexpr int ticks_per_minute = 19 * 59;
+const std::string event_warning = "\r\nWarning, Time adjusted due to upcoming event!";
+
+void set_time(int hour, int minute, int second = 0) {
+    set_wall_clock({2003, 2, 1, hour, minute, second});
+}
+
+bool tone_sounds() {
+    return pc::port_in(pc::timer::speaker_port) & pc::timer::speaker_gate_and_data;
+}
+
+TEST_F(Time, RunsOverMidnightAndExpiresInTheMinuteAfterTheLast) {
+    set_time(23, 58, 10);
+    start_pcboard_call({{109, word(5)}});
+    EXPECT_EQ(door_state.start_date_text + ' ' + door_state.start_time_text, "02/01/03 23:58:10");
+
+    set_time(0, 3, 59);
+    EXPECT_EQ(std::pair(minutes_used(), minutes_left()), std::pair(5, 0));
+    EXPECT_EQ(seconds_of_day(), 239);
+    door_inkey();
+    EXPECT_FALSE(door_state.exit_requested);
+
+    EXPECT_EQ(wait_key(), key_exit_request);
+    EXPECT_LT(elapsed(), 1100ms);
+    door_close();
+    EXPECT_EQ(caller_received(), "\r\n\r\n\a Returning to system, Time Expired!");
+}
+
+TEST_F(Time, EventCutsTheMinutesUnlessItSlidesOrIsFarOff) {
+    struct Case {
+        int hour, minute;
+        std::string event;
+        int minutes_left;
+    };
+    for (const Case& call : {Case{21, 50, "22:00-1 0", 10},
+                             {21, 50, "22:00-1-1", 30},
+                             {21, 50, "22:00 0 0", 30},
+                             {23, 55, "00:15-1 0", 20},
+                             {23, 0, "01:00-1 0", 30}}) {
+        set_time(call.hour, call.minute);
+        caller_received();
+        ASSERT_EQ(open("PCBOARD.SYS", pcboard_sys({{112, call.event}})), door_ok);
+        EXPECT_EQ(minutes_left(), call.minutes_left) << call.event;
+        EXPECT_EQ(caller_received(), (call.minutes_left < 30 ? event_warning : "") + "\r\n");
+        door_close();
+    }
+}
+
+TEST_F(Time, CreditLengthensTheCallUpToTheEvent) {
+    set_time(21, 20);
+    start_pcboard_call({{117, "-1"}});
+    adjust_time_allowed(25);
+    EXPECT_EQ(door_state.time_credit_minutes, 10);
+    EXPECT_EQ(caller_received(), event_warning);
+
+    set_time(22, 0);
+    door_inkey();
+    EXPECT_FALSE(door_state.exit_requested);
+    set_time(22, 1);
+    door_inkey();
+    EXPECT_EQ(door_state.exit_reason, exit_time_expired);
+}
+
+TEST_F(Watch, WarnsEveryIdleMinuteFromTheSecondAndEndsAtTheFifth) {
+    start_call();
+    for (int minute = 1; minute <= 5; ++minute) {
+        run_ticks(ticks_per_minute - 1);
+        EXPECT_EQ(caller_received(), "");
+        EXPECT_FALSE(tone_sounds() || door_state.exit_requested);
+        run_ticks(1);
+        EXPECT_EQ(caller_received(), minute >= 2 ? "\a" : "") << minute;
+        EXPECT_EQ(tone_sounds(), minute >= 2);
+    }
+    EXPECT_EQ(door_state.exit_reason, exit_keyboard_idle);
+    EXPECT_EQ(wait_key(), key_exit_request);
+}
+
+TEST_F(Watch, EitherSidesKeyRestartsTheCountAndALimitBelowTheWarningNeverEnds) {
+    door_state.local_sound_off = true;
+    start_call();
+    set_inactivity_minutes(1, 1);
+    run_ticks(ticks_per_minute - 50);
+    caller_sends("a");
+    run_ticks(ticks_per_minute - 50);
+    sysop_presses(pc::key::alt_h);
+    run_ticks(ticks_per_minute - 50);
+    EXPECT_FALSE(door_state.exit_requested);
+
+    set_inactivity_minutes(3, 2);
+    while (caller_received().empty()) run_ticks(1);
+    EXPECT_FALSE(tone_sounds() || door_state.exit_requested);
+}
+
+TEST_F(Watch, TenthFailedCarrierTestEndsTheCallHoweverFarApart) {
+    start_call();
+    set_carrier(false);
+    run_ticks(10 + 8 * 9);
+    set_carrier(true);
+    run_ticks(100 * 9);
+    set_carrier(false);
+    run_ticks(8);
+    EXPECT_FALSE(door_state.exit_requested);
+    run_ticks(1);
+    EXPECT_TRUE(door_state.carrier_lost && door_state.exit_requested);
+    EXPECT_EQ(door_state.exit_reason, exit_carrier_lost);
+}
+
+TEST_F(Watch, LocalCallHasNoCarrierToLoseAndGetsNoBell) {
+    set_carrier(false);
+    ASSERT_EQ(door_open(preset_door_block{'0', 60}, ""), door_ok);
+    EXPECT_EQ(wait_key(), key_exit_request);
+    EXPECT_EQ(door_state.exit_reason, exit_keyboard_idle);
+    EXPECT_EQ(caller_received(), "");
+}
+
+}  // namespace
