@@ -40,7 +40,9 @@ door_open_result read_door_file(std::string_view path) {
 
 door_open_result choose_line(std::string_view users_path, std::string_view port_option) {
     door_state.local_mode = dos::contains(door_state.baud_text, "L");
-    return door_state.local_mode ? door_ok : parse_port_options(port_option, users_path);
+    if (door_state.local_mode) return door_ok;
+    // A users file in C:\SUPPORT is no port option.
+    return parse_port_options(port_option, door_state.pcb_users_used ? "" : users_path);
 }
 
 void start_call() {

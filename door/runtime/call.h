@@ -10,8 +10,8 @@
 namespace door {
 
 // Reads the door file, whose kind its path tells, takes the port and draws the status area. The
-// path is left in upper case. `users_path` counts only with `pcb_users_used`; a port option is
-// looked for in `port_option`, then in `users_path`.
+// path is left in upper case. `users_path` counts only with `pcb_users_used`; without that, a port
+// option may stand in its place.
 //
 // A line without carrier is no failure: that call ends at its first wait for a key.
 door_open_result door_open(std::string& door_path, std::string_view users_path,

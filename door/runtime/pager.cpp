@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::size_t block_size = 2000;
 constexpr std::size_t line_buffer_size = 254;
-constexpr char end_of_file_mark = 0x1A;
 
 // A full row and its CR.
 constexpr int max_column = pc::video::columns + 1;
@@ -33,7 +32,7 @@ struct Listing {
 
 void collect(Listing& listing, char byte) {
     if (byte == '\t') byte = ' ';
-    if (byte == end_of_file_mark) byte = '\0';
+    if (byte == dos::end_of_file_mark) byte = '\0';
     listing.line_buffer += byte;
     if (++listing.column > max_column || byte == '\n') {
         ++listing.lines;

@@ -7,6 +7,9 @@
 
 namespace dos {
 
+// Ctrl-Z, which may end a text file.
+inline constexpr char end_of_file_mark = 0x1A;
+
 constexpr bool is_digit(int character) {
     return character >= '0' && character <= '9';
 }

@@ -1,6 +1,7 @@
 #include "door/runtime/call_time.h"
 #include "door/runtime/door_files/pcboard_users.h"
 #include "platform/dos/file.h"
+#include "platform/dos/path.h"
 #include "tests/runtime/call_fixture.h"
 
 namespace {
@@ -153,6 +154,13 @@ TEST_F(Pcboard, OldUsersRecordsAreShorterAndReadOnly) {
     EXPECT_EQ(std::tie(user.city, user.last_date, user.last_time, call.default_protocol),
               std::tuple("ERIE", "950614", "21:15", "X"));
     EXPECT_FALSE(pcb_writeback_field(&user.city));
+}
+
+TEST_F(Pcboard, UsersPathIsNoPortOption) {
+    scratch.write("SUPPORT/USERS", sysop_bytes + user_bytes);
+    ASSERT_TRUE(dos::change_directory(scratch.path().string()));
+    door_state.pcb_users_used = true;
+    EXPECT_EQ(open("PCBOARD.SYS", pcboard_sys(), "SUPPORT\\USERS"), door_ok);
 }
 
 TEST_F(Pcboard, UsersFileFailuresGiveTheirCodes) {

@@ -12,8 +12,6 @@
 namespace door {
 namespace {
 
-constexpr char end_of_file_mark = 0x1A;
-
 // How much of a line counts.
 constexpr std::size_t whole_line = std::string_view::npos;
 constexpr std::size_t number_width = 5;
@@ -30,7 +28,7 @@ constexpr std::size_t bbs_name_width = 63;
 
 // Boards on Linux end their lines with a bare LF. In a file that has a CR LF, an LF is just a byte.
 std::vector<std::string_view> split_door_file(std::string_view text) {
-    text = dos::before_first(text, end_of_file_mark);
+    text = dos::before_first(text, dos::end_of_file_mark);
     const std::string_view line_end = dos::contains(text, "\r\n") ? "\r\n" : "\n";
     if (text.ends_with('\r')) text.remove_suffix(1);
 

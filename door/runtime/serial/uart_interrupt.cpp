@@ -123,7 +123,12 @@ void tx_service() {
 
 void transmit_check() {
     if (serial_state.ier_shadow != ier_sending) return;
-    if (uart_in(uart::lsr) & uart::lsr_transmitter_empty) tx_service();
+    if (!(uart_in(uart::lsr) & uart::lsr_transmitter_empty)) return;
+    if (uart_in(uart::msr) & uart::msr_cts) {
+        tx_service();
+    } else {
+        stop_transmitter();
+    }
 }
 
 // The causes.
