@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "door/app/startup/error_log.h"
+#include "platform/dos/text.h"
 
 namespace door {
 namespace {
 
 constexpr std::size_t max_prompt_bytes = 10'000;
 constexpr std::size_t max_prompts = 350;
-constexpr char end_of_file_mark = '\x1A';
 
 std::vector<std::string> prompt_table;
 
@@ -48,7 +48,7 @@ std::vector<std::string> split_lines(std::string_view text, std::size_t max_line
     std::vector<std::string> lines(1);
     for (const char character : text) {
         std::string& line = lines.back();
-        if (character != '\n' || !(line.ends_with('\r') || line.ends_with(end_of_file_mark))) {
+        if (character != '\n' || !(line.ends_with('\r') || line.ends_with(dos::end_of_file_mark))) {
             line += character;
             continue;
         }
