@@ -1,5 +1,7 @@
 #include "door/app/browser/scan.h"
 
+#include <array>
+
 #include "door/app/browser/browser_state.h"
 #include "door/app/browser/search_levels.h"
 #include "door/app/entry/owner.h"
@@ -12,13 +14,14 @@
 namespace door {
 namespace {
 
-// The upper, left, lower and right half block.
-constexpr std::string_view spinner_frames = "\xDF\xDD\xDC\xDE";
+// The upper, left, lower and right half block, each with the step back onto it: they are sent for
+// every record, so they go in one piece.
+constexpr std::array<std::string_view, 4> spinner_frames = {"\xDF\033[1D", "\xDD\033[1D",
+                                                            "\xDC\033[1D", "\xDE\033[1D"};
 std::size_t spinner_position = 0;
 
 void spin() {
-    bbs_print(spinner_frames.substr(spinner_position, 1));
-    ansi_left(1);
+    bbs_print(spinner_frames[spinner_position]);
     spinner_position = (spinner_position + 1) % spinner_frames.size();
 }
 

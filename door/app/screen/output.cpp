@@ -22,10 +22,32 @@ int ansi_number(int base, Colour colour) {
     return base + static_cast<int>(colour);
 }
 
-void show_on_both_sides(std::string_view text) {
-    dos::console::write(text);
-    remote_print(text);
-}
+// The caller's side goes out in as few pieces as can be, since each starts the transmitter anew.
+class BothSides {
+public:
+    ~BothSides() { send(); }
+
+    void show(std::string_view text) {
+        dos::console::write(text);
+        for_caller_ += text;
+    }
+
+    // The text begins just past an ESC. Gives what is left of it after the sequence.
+    std::string_view pass_sequence(std::string_view text) {
+        ansi_context.ansi_text_ptr = text;
+        ansi_dispatch(output_state.colours_on);
+        for_caller_ += ansi_context.ansi_sequence;
+        return ansi_context.ansi_text_ptr;
+    }
+
+    void send() {
+        if (!for_caller_.empty()) remote_print(for_caller_);
+        for_caller_.clear();
+    }
+
+private:
+    std::string for_caller_;
+};
 
 bool needs_attention(char character) {
     return character == '\033' || character == '\t' || character == '\n' || character == '\0';
@@ -35,30 +57,24 @@ std::string_view plain_start_of(std::string_view text) {
     return {text.begin(), std::ranges::find_if(text, needs_attention)};
 }
 
-// The text begins just past an ESC. Gives what is left of it after the sequence.
-std::string_view pass_sequence(std::string_view text) {
-    ansi_context.ansi_text_ptr = text;
-    ansi_dispatch(output_state.colours_on);
-    if (!ansi_context.ansi_sequence.empty()) remote_print(ansi_context.ansi_sequence);
-    return ansi_context.ansi_text_ptr;
-}
-
 }  // namespace
 
 void bbs_print(std::string_view text) {
+    BothSides sides;
     while (!text.empty()) {
         if (const std::string_view plain = plain_start_of(text); !plain.empty()) {
-            show_on_both_sides(plain);
+            sides.show(plain);
             text.remove_prefix(plain.size());
             continue;
         }
         const char control = text.front();
         text.remove_prefix(1);
         switch (control) {
-            case '\033': text = pass_sequence(text); break;
-            case '\t': show_on_both_sides(tab_blanks); break;
+            case '\033': text = sides.pass_sequence(text); break;
+            case '\t': sides.show(tab_blanks); break;
             case '\n':
-                show_on_both_sides("\n");
+                sides.show("\n");
+                sides.send();  // before any More prompt
                 if (!count_line_for_more()) return;
                 break;
             default: return;  // a NUL ends the text
