@@ -130,6 +130,17 @@ TEST_F(Search, GivingAwayTheLastOwnMatchClosesTheLevels) {
     EXPECT_FALSE(result_files_left());
 }
 
+TEST_F(Search, ASearchUnderWayEndsInATableThatLacksItsField) {
+    board.configure({{"view_level", "2"}});
+    Browse call(board);
+    EXPECT_THAT(call.press("S1995\r3\rG").header(), HasSubstr("<SEARCH>"));
+    call.caller().send("J6\r").expect("no more records of yours").answer(any_key, " ");
+
+    board.serve({{"OWNER"}}, {{"JOHN SMITH"}});
+    call.command("B");
+    EXPECT_EQ(call.next_screen().header(), "Record 1 of 1 in ORDERS.DBF  [Enter] list");
+}
+
 TEST_F(Search, TheEndOfTheCallEndsAScan) {
     serve_long_table();
     Browse call(board);
