@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
@@ -21,11 +22,11 @@ using Clock = std::chrono::steady_clock;
 constexpr auto longest_wait = 60s;
 constexpr auto quiet_spell = 300ms;
 constexpr auto glance = 10ms;
+constexpr auto last_moment = 1ms;  // a program that has closed everything is about to end
 
 constexpr int line_descriptor = 3;
 constexpr int not_started = 127;
 constexpr int sanitizer_exit_code = 99;
-constexpr int killed_by_signal = 128;
 
 struct Ends {
     int ours = -1;
@@ -130,14 +131,14 @@ Peer& Peer::expect_on_screen(std::string_view text) {
 
 Peer& Peer::wait_until(const std::function<bool()>& condition, std::string_view what) {
     const auto deadline = Clock::now() + longest_wait;
-    while (!condition()) {
-        const bool was_running = program_.running();
+    while (true) {
+        const bool was_running = program_.running();  // first: its end may be the condition
+        if (condition()) return *this;
         if ((!program_.listen(glance) && !was_running) || Clock::now() > deadline) {
             throw std::runtime_error("waited in vain for: " + std::string(what) + "\n" +
                                      program_.last_words());
         }
     }
-    return *this;
 }
 
 Peer& Peer::settle() {
@@ -240,6 +241,7 @@ void Program::signal(int number) const {
 
 bool Program::listen(std::chrono::milliseconds patience) {
     const std::array peers{sysop_.get(), caller_.get(), errors_.get()};
+    if (std::ranges::none_of(peers, &Peer::listening)) patience = std::min(patience, last_moment);
     std::vector<pollfd> watched;
     for (const Peer* peer : peers) {
         watched.push_back({peer->listening() ? peer->descriptor_ : -1, POLLIN, 0});

@@ -39,6 +39,8 @@ struct Launch {
     int rows = 25;
 };
 
+inline constexpr int killed_by_signal = 128;
+
 class Program;
 
 // Somebody at the far end of a program's console or line.
@@ -99,7 +101,7 @@ public:
     Peer& sysop() { return *sysop_; }
     Peer& caller() { return *caller_; }
 
-    // Waits for the end and gives the exit code, or 128 and the number of a fatal signal.
+    // Waits for the end and gives the exit code, or `killed_by_signal` and a signal's number.
     // A sanitizer's report throws.
     int finish();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <sstream>
 
 #include "tests/support/program.h"
@@ -66,9 +67,10 @@ void write_table(const std::filesystem::path& path, const std::vector<Field>& fi
     std::string table = header(fields, rows.size(), has_memo);
     std::string memos = padded(little_endian(1, 4), block_size, '\0');
 
+    const std::set marked(deleted.begin(), deleted.end());
     int number = 0;
     for (const Row& row : rows) {
-        table += std::ranges::count(deleted, ++number) > 0 ? '*' : ' ';
+        table += marked.contains(++number) ? '*' : ' ';
         for (std::size_t i = 0; i < fields.size(); ++i) {
             std::string value = i < row.size() ? row[i] : "";
             if (fields[i].type == 'M' && !value.empty()) value = append_memo(memos, value);
