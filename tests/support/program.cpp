@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@ constexpr auto longest_wait = 60s;
 constexpr auto quiet_spell = 300ms;
 constexpr auto glance = 10ms;
 constexpr auto last_moment = 1ms;  // a program that has closed everything is about to end
+constexpr auto relay_glance = 1ms;
 
 constexpr int line_descriptor = 3;
 constexpr int not_started = 127;
@@ -91,6 +93,26 @@ std::optional<int> exit_code_of(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : killed_by_signal + WTERMSIG(status);
 }
 
+bool echoes(int descriptor) {
+    termios modes{};
+    return tcgetattr(descriptor, &modes) == 0 && (modes.c_lflag & ECHO) != 0;
+}
+
+// Gives how many bytes there was room for.
+std::size_t pass_on(int descriptor, std::string_view bytes) {
+    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+    return count > 0 ? static_cast<std::size_t>(count) : 0;
+}
+
+std::string take_waiting(int descriptor) {
+    std::string bytes;
+    std::array<char, 4096> block;
+    for (ssize_t count; (count = read(descriptor, block.data(), block.size())) > 0;) {
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 Peer::Peer(Program& program, int descriptor, Terminal kind, int rows)
@@ -104,8 +126,7 @@ Peer::~Peer() {
 
 Peer& Peer::send(std::string_view bytes) {
     const auto all_sent = [&] {
-        const ssize_t sent = write(descriptor_, bytes.data(), bytes.size());
-        if (sent > 0) bytes.remove_prefix(static_cast<std::size_t>(sent));
+        bytes.remove_prefix(pass_on(descriptor_, bytes));
         return bytes.empty();
     };
     return wait_until(all_sent, "room to send");
@@ -148,19 +169,31 @@ Peer& Peer::settle() {
     return *this;
 }
 
+// The program gets a socket of its own. On our end of a pseudo-terminal it would change the far
+// end's modes, and flush away its own last bytes.
 int Peer::hand_to(const std::vector<std::string>& command, const std::filesystem::path& directory) {
-    handed_over_ = true;
-    fcntl(descriptor_, F_SETFL, 0);
-    const pid_t pid = start({command, directory}, {descriptor_, descriptor_, -1, -1});
+    wait_until([&] { return !echoes(descriptor_); }, "a raw line");
+    const Ends ends = open_socket();
+    const pid_t pid = start({command, directory}, {ends.theirs, ends.theirs, -1, -1});
+    close(ends.theirs);
+    fcntl(ends.ours, F_SETFL, O_NONBLOCK);
 
+    // The far end may have begun the transfer already, after its last line of text.
+    std::size_t passed_in = received_.rfind('\n') + 1;
+    std::string outgoing;
     const auto deadline = Clock::now() + longest_wait;
     std::optional<int> exit_code;
-    while (!(exit_code = exit_code_of(pid))) {
-        program_.listen(glance);
-        if (Clock::now() > deadline) kill(pid, SIGKILL);
+    while (!exit_code || (!outgoing.empty() && listening() && Clock::now() < deadline)) {
+        if (!exit_code) exit_code = exit_code_of(pid);
+        if (!exit_code && Clock::now() > deadline) kill(pid, SIGKILL);
+        program_.listen(relay_glance);
+
+        passed_in += pass_on(ends.ours, std::string_view(received_).substr(passed_in));
+        if (!listening() && passed_in == received_.size()) shutdown(ends.ours, SHUT_RDWR);
+        outgoing += take_waiting(ends.ours);
+        outgoing.erase(0, pass_on(descriptor_, outgoing));
     }
-    fcntl(descriptor_, F_SETFL, O_NONBLOCK);
-    handed_over_ = false;
+    close(ends.ours);
     return *exit_code;
 }
 

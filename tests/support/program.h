@@ -64,7 +64,8 @@ public:
     // Waits until nothing has arrived for a while.
     Peer& settle();
 
-    // Gives the descriptor to another program, such as `rz`, until that ends. Gives its exit code.
+    // Connects another program, such as `rz`, until that ends, and gives its exit code. What
+    // arrives meanwhile is kept here too, so the program cannot swallow the text that follows.
     int hand_to(const std::vector<std::string>& command, const std::filesystem::path& directory);
 
     void end_input();  // the far end can still be heard
@@ -77,13 +78,12 @@ public:
 
 private:
     friend class Program;
-    bool listening() const { return descriptor_ >= 0 && !ended_ && !handed_over_; }
+    bool listening() const { return descriptor_ >= 0 && !ended_; }
     void receive();
 
     Program& program_;
     int descriptor_;
     bool ended_ = false;
-    bool handed_over_ = false;
     std::string received_;
     std::string text_;
     bool in_sequence_ = false;
