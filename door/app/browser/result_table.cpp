@@ -1,5 +1,6 @@
 #include "door/app/browser/result_table.h"
 
+#include "door/app/entry/records.h"
 #include "door/app/startup/error_log.h"
 #include "door/app/startup/served_table.h"
 #include "platform/dos/file.h"
@@ -23,7 +24,8 @@ bool ResultTable::create(std::span<const dbase::field_info> fields) {
 }
 
 bool ResultTable::append_copy_from(dbase::table_handle searched) {
-    return checked(copy_fields_from(searched), "Copying Fields to Search Table during search()") &&
+    return checked(copy_fields(searched, handle_, field_count_),
+                   "Copying Fields to Search Table during search()") &&
            checked(dbase::drput(handle_, result_record_, dbase::put_mode::append),
                    "Putting Record to Search Table during search()");
 }
@@ -34,16 +36,6 @@ void ResultTable::close() {
 
 void ResultTable::remove() const {
     dos::remove_file(name_);
-}
-
-dbase::kit_status ResultTable::copy_fields_from(dbase::table_handle searched) const {
-    std::string_view value;
-    dbase::kit_status status = dbase::status_ok;
-    for (dbase::field_number field = 0; field < field_count_ && !dbase::failed(status); ++field) {
-        status = dbase::dfget(searched, field, value);
-        if (!dbase::failed(status)) status = dbase::dfput(handle_, field, value);
-    }
-    return status;
 }
 
 }  // namespace door

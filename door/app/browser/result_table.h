@@ -29,8 +29,6 @@ public:
     void remove() const;
 
 private:
-    dbase::kit_status copy_fields_from(dbase::table_handle searched) const;
-
     std::string name_;
     dbase::table_handle handle_ = dbase::table_handle::none;
     int field_count_ = 0;

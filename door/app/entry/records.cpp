@@ -57,6 +57,16 @@ std::string read_field(dbase::table_handle table, dbase::field_number field,
     return value;
 }
 
+dbase::kit_status copy_fields(dbase::table_handle from, dbase::table_handle to, int count) {
+    std::string_view value;
+    dbase::kit_status status = dbase::status_ok;
+    for (dbase::field_number field = 0; field < count && !dbase::failed(status); ++field) {
+        status = dbase::dfget(from, field, value);
+        if (!dbase::failed(status)) status = dbase::dfput(to, field, value);
+    }
+    return status;
+}
+
 dbase::record_number find_by_owner(dbase::table_handle table, bool (*wanted)(std::string_view)) {
     const dbase::record_number count = count_records_to_search(table);
     std::string_view owner;

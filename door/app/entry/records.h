@@ -28,6 +28,9 @@ bool read_record(dbase::table_handle table, dbase::record_number record, std::st
 // A field of the buffer without its trailing blanks; empty when it cannot be read.
 std::string read_field(dbase::table_handle table, dbase::field_number field, std::string_view task);
 
+// Copies the first `count` fields of one table's buffer to another's. Nothing is reported.
+dbase::kit_status copy_fields(dbase::table_handle from, dbase::table_handle to, int count);
+
 // The first record whose owner field passes the test, or 0. It is left in the buffer.
 dbase::record_number find_by_owner(dbase::table_handle table, bool (*wanted)(std::string_view));
 

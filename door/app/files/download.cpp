@@ -3,6 +3,7 @@
 #include <string>
 
 #include "door/app/entry/owner.h"
+#include "door/app/entry/records.h"
 #include "door/app/files/archive.h"
 #include "door/app/files/attach_list.h"
 #include "door/app/files/file_names.h"
@@ -59,11 +60,7 @@ void send_report(dbase::table_handle table, dbase::record_number first,
 // Appends the record in the buffer of one table to another of the same fields, with its mark.
 dbase::kit_status append_copy(dbase::table_handle from, dbase::table_handle to, int field_count) {
     const bool deleted = dbase::drstat(from) == dbase::warning_record_deleted;
-    std::string value;
-    for (dbase::field_number field = 0; field < field_count; ++field) {
-        dbase::dfget(from, field, value);
-        dbase::dfput(to, field, value);
-    }
+    copy_fields(from, to, field_count);
     dbase::record_number record = 0;
     const dbase::kit_status status = dbase::drput(to, record, dbase::put_mode::append);
     return deleted ? dbase::ddelete(to, record) : status;
