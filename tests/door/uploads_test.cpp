@@ -1,0 +1,344 @@
+// Attachments: sent before the records or named in them, and archived with their jobs.
+#include "tests/door/files.h"
+
+namespace test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const std::string upload_failed = "DOS SHELL failed during ZIP while Processing Uploaded files";
+
+std::string job_line(int job, const std::string& outcome) {
+    return "\r\nJOB #" + std::to_string(job) + " File Attach " + outcome + ".\f";
+}
+
+// A record is reported as its job number in brackets.
+std::string report_of(int job) {
+    return "[" + std::to_string(job) + "]";
+}
+
+class Uploads : public testing::Test {
+protected:
+    Uploads() {
+        board.write("FORMAT", "[@#002 ]");
+        board.configure({{"attachments", "Y"},
+                         {"packer", "Z"},
+                         {"print_processing", "Y"},
+                         {"report_format", "FORMAT"}});
+        serve(1);
+    }
+
+    void serve(std::size_t file_fields) {
+        std::vector<Field> fields = {{"OWNER"}, {"JOB", 'C', 1}};
+        std::vector<Link> links = {{"", "NAME"}, {"", "JOB"}};
+        fields.resize(2 + file_fields, {"FILE", 'C', 12});
+        links.resize(2 + file_fields, {"Attachment", "FILENAM"});
+        board.serve(fields, {}, links);
+    }
+
+    // Adds a record for each row of names, leaving the files for later.
+    static Peer& name_files(Call& call, const Rows& records) {
+        Peer& caller = call.command("A");
+        for (const Row& names : records) {
+            caller.answer("Upload your files now", "N\r");
+            for (const std::string& name : names) caller.answer("Attachment :", name + "\r");
+            caller.answer(any_key, " ");
+            if (names.back() == "QUIT") break;
+            caller.answer("another record", &names == &records.back() ? "N\r" : "Y\r");
+        }
+        return caller;
+    }
+
+    static Peer& pick(Peer& caller, int number) {
+        return caller.answer("for this record?", std::to_string(number) + "\r")
+            .answer(any_key, " ");
+    }
+
+    Files archived(const std::string& name, const std::string& format = {}) const {
+        return unpack(board.path("ATTACH/" + name), format);
+    }
+
+    Board board;
+};
+
+struct Packer {
+    std::string code;
+    std::string extension;
+
+    friend void PrintTo(const Packer& packer, std::ostream* out) { *out << packer.code; }
+};
+
+class EachArchiver : public Uploads, public testing::WithParamInterface<Packer> {
+protected:
+    EachArchiver() { board.configure({{"packer", GetParam().code}}); }
+
+    void expect_job(int job, Files uploads) const {
+        const std::string number = std::to_string(job);
+        const Files::value_type report = {number, report_of(job)};
+        if (GetParam().extension == ".ZIP") {
+            uploads.insert(report);
+        } else {
+            EXPECT_EQ(archived(number + ".ZIP"), Files{report});
+        }
+        EXPECT_EQ(archived(number + GetParam().extension), uploads);
+    }
+
+    void TearDown() override {
+        EXPECT_THAT(board.list("NODE1"), IsEmpty());
+        EXPECT_EQ(board.error_log(), "");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Uploads, EachArchiver,
+                         testing::Values(Packer{"Z", ".ZIP"}, Packer{"J", ".ARJ"},
+                                         Packer{"L", ".LZH"}, Packer{"A", ".ARC"}),
+                         testing::PrintToStringParamName());
+
+TEST_P(EachArchiver, FilesSentFirstGetARecordEach) {
+    Call call(board);
+    Peer& caller = call.command("A").answer("Upload your files now", "Y\r");
+    upload(caller, {{"plan.dwg", binary_content()}, {"note.txt", "hello"}});
+    caller.expect("[  1] NOTE.TXT\r\n[  2] PLAN.DWG").answer("for this record?", "3\r");
+    caller.answer("not on the list", "2\r").answer(any_key, " ");
+    pick(caller, 1).expect("Thank you");
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(board.records(),
+              (Rows{{"JOHN SMITH", "1", "PLAN.DWG"}, {"JOHN SMITH", "2", "NOTE.TXT"}}));
+    expect_job(1, {{"PLAN.DWG", binary_content()}});
+    expect_job(2, {{"NOTE.TXT", "hello"}});
+    EXPECT_EQ(board.read("ATTACH/REPORT"),
+              report_of(1) + job_line(1, "OK") + report_of(2) + job_line(2, "OK"));
+}
+
+TEST_P(EachArchiver, FilesNamedFirstGoToTheirJobAndTheRestToTheSupArchive) {
+    serve(2);
+    Call call(board);
+    Peer& caller = name_files(call, {{"a.bin", "b.txt"}});
+    caller.expect("You named 2").expect("[ 1]  A.BIN        1\r\n[ 2]  B.TXT        1");
+    upload(caller, {{"a.bin", binary_content()}, {"B.TXT", "b"}, {"extra.doc", "more"}});
+    caller.expect("The file EXTRA.DOC is not on").expect("kept with job 1.").expect("Thank you");
+    EXPECT_EQ(call.quit(), 0);
+
+    expect_job(1, {{"A.BIN", binary_content()}, {"B.TXT", "b"}});
+    EXPECT_EQ(archived("1.SUP", GetParam().extension), (Files{{"EXTRA.DOC", "more"}}));
+    EXPECT_EQ(board.read("ATTACH/1"), job_line(1, "OK") + job_line(1, "OK"));
+}
+
+TEST_F(Uploads, ExactNameComesBeforePartOfOne) {
+    Call call(board);
+    Peer& caller = name_files(call, {{"PLAN.DWG"}, {"MYPLAN.DWG"}, {"OTE.TXT"}});
+    upload(caller, {{"APLAN.DWG", "nobody's"}, {"MYPLAN.DWG", "two"}, {"PLAN.DWG", "one"}});
+    caller.answer("[C]ontinue", "xc").expect("[ 2]  (received)\r\n[ 3]  OTE.TXT");
+    upload(caller, {{"NOTE.TXT", "three"}});
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(archived("1.ZIP"), (Files{{"1", "[1]"}, {"PLAN.DWG", "one"}}));
+    EXPECT_EQ(archived("2.ZIP"), (Files{{"2", "[2]"}, {"MYPLAN.DWG", "two"}}));
+    EXPECT_EQ(archived("3.ZIP"), (Files{{"3", "[3]"}, {"NOTE.TXT", "three"}}));
+    EXPECT_EQ(archived("1.SUP", ".ZIP"), (Files{{"APLAN.DWG", "nobody's"}}));
+}
+
+TEST_F(Uploads, GivingUpFailsJustTheOutstandingJobs) {
+    for (const std::string print_processing : {"N", "Y"}) {
+        board.configure({{"print_processing", print_processing}});
+        board.write("JOBNUM", "0");
+        Call call(board);
+        Peer& caller = name_files(call, {{"A"}, {"B"}, {"C"}});
+        upload(caller, {{"C", "sent"}});
+        caller.answer("[C]ontinue", "q");
+        EXPECT_EQ(call.quit(), 0);
+
+        EXPECT_THAT(caller.text(), Not(HasSubstr("Thank you")));
+        EXPECT_THAT(board.list("NODE1"), IsEmpty());
+        if (print_processing == "N") {
+            EXPECT_THAT(board.list("ATTACH"), ElementsAre("3.ZIP"));
+        }
+    }
+    EXPECT_EQ(board.read("ATTACH/REPORT"),
+              "[1][2][3]" + job_line(3, "OK") + job_line(1, "FAILED") + job_line(2, "FAILED"));
+    EXPECT_THAT(board.list("ATTACH"), ElementsAre("1", "2", "3", "3.ZIP", "REPORT"));
+}
+
+TEST_F(Uploads, AbandonedRecordDropsOnlyItsOwnNames) {
+    serve(2);
+    Call call(board);
+    Peer& caller = name_files(call, {{"A", "B"}, {"C", "QUIT"}}).expect("You named 2");
+    upload(caller, {{"A", "a"}, {"B", "b"}});
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(archived("1.ZIP"), (Files{{"1", "[1]"}, {"A", "a"}, {"B", "b"}}));
+    EXPECT_THAT(board.list("ATTACH"), ElementsAre("1", "1.ZIP", "REPORT"));
+    EXPECT_THAT(board.list("NODE1"), IsEmpty());
+}
+
+TEST_F(Uploads, NamedFilesAreStillAskedForAfterAChangeToSendingFirst) {
+    Call call(board);
+    Peer& caller = call.command("A").answer("files now", "N\r").answer("Attachment :", "EARLY\r");
+    caller.answer(any_key, " ").answer("another record", "Y\r").answer("files now", "Y\r");
+    upload(caller, {{"LATE", "late"}});
+    pick(caller, 1).expect("You named 1");
+    upload(caller, {{"EARLY", "early"}});
+
+    // The table now stays in that mode, and nothing waits.
+    call.command("A").expect("No uploaded files").answer(any_key, " ");
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(board.records().size(), 2);
+    EXPECT_EQ(archived("1.ZIP").at("EARLY"), "early");
+    EXPECT_EQ(archived("2.ZIP").at("LATE"), "late");
+}
+
+TEST_F(Uploads, OnlyPlainFreeNamesAreReserved) {
+    serve(2);
+    Call call(board);
+    Peer& caller = call.command("A").answer("files now", "N\r");
+    for (const std::string name : {"", "..\\A", "/tmp/a", "C:A", "*.*", "A?", ".A", "-A", "@A",
+                                   "report", "REPORT. .", "12", "12.", "12.zip", "7.SUP", "A|B"}) {
+        caller.answer("Attachment :", name + "\r").expect("cannot be used");
+    }
+    caller.answer("Attachment :", "12.txt\r").answer("Attachment :", "12.TXT.\r");
+    caller.expect("is taken").answer("Attachment :", "REPORT.TXT\r").expect(any_key);
+    EXPECT_EQ(files_in(board.path("NODE1")), (Files{{"12.TXT", ""}, {"REPORT.TXT", ""}}));
+}
+
+TEST_F(Uploads, HundredthNameIsRefused) {
+    serve(100);
+    Call call(board);
+    Peer& caller = call.command("A").answer("files now", "N\r");
+    for (int number = 1; number <= 100; ++number) caller.send("F" + std::to_string(number) + "\r");
+    caller.expect("F100").expect("cannot be used");
+    EXPECT_EQ(board.list("NODE1").size(), 99);
+}
+
+// In a record such a name would fetch the reports or another job's archive.
+TEST_F(Uploads, SendersNameNeverNamesAnotherCallersFile) {
+    Call call(board);
+    Peer& caller = call.command("A").answer("files now", "Y\r");
+    upload(caller, {{"1", "a"}, {"9.ZIP.......X", "b"}, {"report", "c"}});
+    pick(pick(pick(caller, 1), 1), 1);
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "1", "_1"},
+                                     {"JOHN SMITH", "2", "_9.ZIP......"},
+                                     {"JOHN SMITH", "3", "_REPORT"}}));
+    EXPECT_EQ(archived("1.ZIP"), (Files{{"1", "[1]"}, {"_1", "a"}}));
+}
+
+TEST_F(Uploads, FailingArchiverLeavesTheUploadAndFailsTheJob) {
+    board.configure({{"packer", "J"}});
+    Call call(with_script(board, "ARJ.EXE", note_arguments + "exit 3"));
+    Peer& caller = name_files(call, {{"A.TXT"}});
+    upload(caller, {{"A.TXT", "precious"}});
+    caller.answer("[C]ontinue", "Q");
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(board.read("calls"), "a ATTACH\\1 NODE1\\A.TXT\na ATTACH\\1.SUP NODE1\\*.*\n");
+    EXPECT_EQ(files_in(board.path("NODE1")), (Files{{"A.TXT", "precious"}}));
+    EXPECT_EQ(board.read("ATTACH/REPORT"), "[1]" + job_line(1, "FAILED") + job_line(1, "FAILED"));
+    EXPECT_THAT(logged_tasks(board), ElementsAre(upload_failed, upload_failed));
+    EXPECT_THAT(caller.text(), Not(HasSubstr("kept with job")));
+}
+
+TEST_F(Uploads, MissingProgramsAreLoggedAndTheUploadStays) {
+    // Away from its libexec directory the door finds none of them.
+    Launch launch = board.door();
+    std::filesystem::copy_file(launch.command[0], board.path("KIVVEX"));
+    launch.command[0] = board.path("KIVVEX");
+    Call call(launch);
+    Peer& caller = call.command("A").expect("files now");
+    board.write("NODE1/A.TXT", "precious");
+    pick(caller.send("Y\r"), 1);
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(files_in(board.path("NODE1")), (Files{{"A.TXT", "precious"}}));
+    EXPECT_EQ(board.read("ATTACH/1"), "[1]" + job_line(1, "FAILED"));
+    EXPECT_THAT(logged_tasks(board),
+                ElementsAre("Can't find DSZ in PATH!", "PKZIP.EXE NOT FOUND IN PATH", upload_failed,
+                            HasSubstr("adding REPORT to ZIP")));
+}
+
+TEST_F(Uploads, BadCompressionCodeLeavesTheUploadAndFailsTheJob) {
+    board.configure({{"packer", "Q"}});
+    Call call(board);
+    upload(call.command("A").answer("files now", "Y\r"), {{"A.TXT", "precious"}});
+    pick(call.caller(), 1);
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(files_in(board.path("NODE1")), (Files{{"A.TXT", "precious"}}));
+    EXPECT_EQ(board.read("ATTACH/1"), job_line(1, "FAILED"));
+    EXPECT_THAT(logged_tasks(board),
+                ElementsAre("Bad INTERNAL COMPRESSION code USED in CONFIGURATION!", upload_failed));
+}
+
+TEST_F(Uploads, ReportThatCannotBePackedStaysAndTheFileIsNotAskedForAgain) {
+    board.configure({{"packer", "J"}});
+    Call call(with_script(board, "PKZIP.EXE", "exit 1"));
+    upload(name_files(call, {{"A.TXT"}}), {{"A.TXT", "a"}});
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(archived("1.ARJ"), (Files{{"A.TXT", "a"}}));
+    EXPECT_EQ(board.read("ATTACH/1"), "[1]" + job_line(1, "FAILED"));
+    EXPECT_THAT(logged_tasks(board), ElementsAre(HasSubstr("adding REPORT to ZIP")));
+}
+
+TEST_F(Uploads, CallerChoosesTheArchiverOnce) {
+    board.configure({{"packer", "S"}});
+    Call call(board);
+    Peer& caller = name_files(call, {{"A"}, {"B"}});
+    upload(caller, {{"A", "a"}, {"B", "b"}});
+    caller.expect("\r\n\r\n[Z] ZIP\r\n[J] ARJ\r\n[L] LZH\r\n[A] ARC").answer("for ZIP:", "j");
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(archived("2.ARJ"), (Files{{"B", "b"}}));
+}
+
+TEST_F(Uploads, XmodemTakesItsNameFromTheListOrFromTheCaller) {
+    const std::string block(128, 'x');
+    board.log_on({.protocol = "x"});
+    Call call(board);
+    Peer& caller = name_files(call, {{"A"}, {"B"}}).answer("send next?", "2\r");
+    upload(caller, {{"whatever", block}}, {"sx"});
+    caller.answer("[C]ontinue", "C").answer("send next?", "2\r").answer("not on the list", "1\r");
+    upload(caller, {{"whatever", block + block}}, {"sx"});
+
+    // Chosen only at the transfer, it asks for a name, which may be a reserved one.
+    call.command("S").answer("Which protocol", "S\r");
+    name_files(call, {{"C"}}).answer("Which protocol", "X\r").answer("Enter to cancel", "\r");
+    caller.answer("[C]ontinue", "C").answer("Which protocol", "X\r");
+    caller.answer("Enter to cancel", "..\\C\r").answer("cannot be used", "c\r");
+    upload(caller, {{"whatever", block}}, {"sx"});
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(archived("1.ZIP").at("A"), block + block);
+    EXPECT_EQ(archived("2.ZIP").at("B"), block);
+    EXPECT_EQ(archived("3.ZIP").at("C"), block);
+}
+
+TEST_F(Uploads, HangUpInTheBatchEndsTheDoorAndFailsTheJob) {
+    Call call(board);
+    name_files(call, {{"A"}}).expect("Start your upload").expect("B01").hang_up();
+    EXPECT_EQ(call.finish(), 0);
+    EXPECT_EQ(board.read("ATTACH/1"), "[1]" + job_line(1, "FAILED"));
+    EXPECT_THAT(board.list("NODE1"), IsEmpty());
+}
+
+TEST_F(Uploads, WorkDirectoryIsClearedButNeverOneOfLastingFiles) {
+    board.write("NODE1/STALE", "x");
+    board.write("ATTACH/7.ZIP", "a job");
+    for (const std::string workpath : {"", ".", "attach\\"}) {
+        board.configure({{"WORKPATH", workpath}});
+        Call call(board);
+        upload(call.command("A").answer("files now", "Y\r"), {{"NEW", "new"}});
+        pick(call.caller(), 1);
+        EXPECT_EQ(call.quit(), 0);
+        EXPECT_EQ(board.records().back()[2], "NEW");
+    }
+    EXPECT_EQ(board.records().size(), 3);
+    EXPECT_THAT(board.list("ATTACH"), Contains("7.ZIP"));
+    EXPECT_THAT(board.list("NODE1"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
