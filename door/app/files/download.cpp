@@ -72,7 +72,8 @@ void copy_own_records(dbase::table_handle table, const TableDescription& descrip
     const IdleLimitsLifted idle_limits_lifted;
     dbase::table_handle copy = dbase::table_handle::none;
     dbase::dcreate(path, description.fields, dbase::Dialect::dbase3);
-    dbase::kit_status status = dbase::dopen(copy, path, dbase::open_dbase3);
+    dbase::dopen(copy, path, dbase::open_dbase3);
+    dbase::kit_status status = dbase::dlock(copy);  // it quickens the appends
     for (dbase::record_number record = 1;
          record <= description.record_count && !dbase::failed(status); ++record) {
         status = dbase::drget(table, record);
