@@ -121,6 +121,30 @@ TEST_F(Profile, ASavedDateKeepsItsCentury) {
     EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "18990517"}}));
 }
 
+TEST_F(Profile, SavedAndDefaultMemosOutliveAPackOfEitherTable) {
+    const std::vector<Field> memos = {{"OWNER", 'C', 25}, {"ADDRESS", 'M'}, {"TERMS", 'M'}};
+    board.serve(memos, {{"MARY JONES", "hers", "hers too"}},
+                {{.keyword = "NAME"}, {.repeat = "S"}, {.keyword = "DEFAULT"}});
+    write_table(board.path("ORDERSS.DBF"), memos,
+                {{"ANN LEE", "gone"}, {"DEFAULT SETTINGS", "", "Cash only"}}, {1});
+    const Row order = {"JOHN SMITH", "Elm St ", "Cash only"};
+
+    Call first(board);
+    end_adding(first.command("A").answer("or press Esc.", "Elm St\x1B").answer(any_key, "\r"));
+    EXPECT_EQ(first.quit(), 0);
+    EXPECT_EQ(board.records().back(), order);
+
+    for (const auto& [table, keys] : {std::pair{"ORDERS", " dcy"}, {"ORDERSS", " cy"}}) {
+        Program zornal({{BUILD_DIR "/bin/ZORNAL", table}, board.path(), {}, Console::pipes});
+        zornal.sysop().send(keys).expect("packed successfully");
+        EXPECT_EQ(zornal.finish(), 0);
+    }
+    Call second(board);
+    end_adding(second.command("A"));
+    EXPECT_EQ(board.records(), (Rows{order, order}));
+    EXPECT_EQ(board.error_log(), "");
+}
+
 // Three pens, each followed by a field that is no member.
 class TableGroup : public testing::Test {
 protected:

@@ -5,6 +5,7 @@
 
 #include "door/app/entry/choice_table.h"
 #include "door/app/entry/profile.h"
+#include "door/app/entry/profile_memos.h"
 #include "door/app/entry/typed_answer.h"
 #include "door/app/entry/walk.h"
 #include "door/app/screen/input_field.h"
@@ -131,13 +132,14 @@ void look_up_value(Walk& walk, const ChoiceTable& table) {
 }
 
 void offer_current_value(Walk& walk) {
+    const dbase::field_number field = walk.current_field;
     const bool from_defaults = walk.link().repeat_flag == Repeat::by_default ||
                                walk.profile_mode == ProfileMode::default_run;
     if (from_defaults && profile_state.default_settings_recno != 0) {
-        walk.field_buffer = get_default(walk.current_field);
+        walk.field_buffer = from_profile(walk, field, get_default(field));
     } else if (profile_state.caller_profile_recno != 0) {
-        walk.field_buffer =
-            saved_answer(walk.current_field, "Getting the saved Field DATA during get_choice()");
+        walk.field_buffer = from_profile(
+            walk, field, saved_answer(field, "Getting the saved Field DATA during get_choice()"));
     }
     if (walk.field_buffer.empty()) return;
     print_in(Colour::white, "%s ", prompt(Prompt::current_choice));

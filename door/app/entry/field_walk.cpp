@@ -6,6 +6,7 @@
 #include "door/app/entry/choice.h"
 #include "door/app/entry/keyword_fills.h"
 #include "door/app/entry/profile.h"
+#include "door/app/entry/profile_memos.h"
 #include "door/app/entry/table_group.h"
 #include "door/app/entry/typed_answer.h"
 #include "door/app/entry/uploads.h"
@@ -55,8 +56,9 @@ void fetch_value_to_offer(Walk& walk) {
 }
 
 void use_saved_answer(Walk& walk) {
-    walk.field_buffer =
+    const std::string saved =
         saved_answer(walk.current_field, "Getting Field data for SAVED REPEAT as defined in LINK");
+    walk.field_buffer = from_profile(walk, walk.current_field, saved);
     door_newline();
     print_label(walk);
     print_in(Colour::white, "%s", walk.field_buffer);

@@ -6,6 +6,7 @@
 #include "dbase/date.h"
 #include "door/app/entry/job_number.h"
 #include "door/app/entry/profile.h"
+#include "door/app/entry/profile_memos.h"
 #include "door/runtime/door_state.h"
 #include "platform/dos/text.h"
 
@@ -75,7 +76,8 @@ bool fill_by_keyword(Walk& walk) {
         return fill(walk, today(dbase::stored_date), today(dbase::gregorian_date));
     }
     if (walk.link().has("DEFAULT") && profile_state.default_settings_recno != 0) {
-        const std::string value = get_default(walk.current_field);
+        const std::string value =
+            from_profile(walk, walk.current_field, get_default(walk.current_field));
         return fill(walk, value, value);
     }
     return false;

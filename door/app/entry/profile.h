@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "dbase/memo.h"
 #include "dbase/table.h"
 
 namespace door {
@@ -13,6 +14,7 @@ struct ProfileState {
     bool profile_used = false;  // the link table asks for it
     bool profile_open = false;
     dbase::table_handle profile_table_handle = dbase::table_handle::none;
+    dbase::memo_handle profile_memo_handle = dbase::memo_handle::none;
     bool caller_profile_found = false;
     dbase::record_number caller_profile_recno = 0;
     dbase::record_number default_settings_recno = 0;

@@ -5,6 +5,7 @@
 
 #include "door/app/entry/choice.h"
 #include "door/app/entry/profile.h"
+#include "door/app/entry/profile_memos.h"
 #include "door/app/screen/input_field.h"
 #include "door/app/screen/screen_files.h"
 #include "door/app/startup/error_log.h"
@@ -37,9 +38,10 @@ Group load_group(const Walk& walk) {
         walk.profile_mode == ProfileMode::default_run || link.repeat_flag == Repeat::by_default;
     Group group{.first_field = walk.current_field, .span = link.FLD - walk.current_field};
     for (dbase::field_number field = group.first_field; field < link.FLD; field += link.IDX) {
-        group.group_entries[field] = from_defaults
-                                         ? get_default(field)
-                                         : saved_answer(field, "Reading TABLE choices into memory");
+        const std::string value = from_defaults
+                                      ? get_default(field)
+                                      : saved_answer(field, "Reading TABLE choices into memory");
+        group.group_entries[field] = from_profile(walk, field, value);
     }
     return group;
 }
@@ -50,7 +52,7 @@ void list_entries(const Walk& walk, const Group& group) {
     int number = 0;
     for (const auto& [field, value] : group.group_entries) {
         const bool right_column = ++number % 2 == 0 && group.span > widest_single_column_span;
-        const int width = served_table.main_fields[static_cast<std::size_t>(field)].length;
+        const int width = served_field(field).length;
         bbs_print(right_column ? "     " : "\r\n");
         bbs_printf("%s%2d%s %6s", prompt(Prompt::open_bracket), number,
                    prompt(Prompt::close_bracket), dos::format("%-*s", width, value));
@@ -125,7 +127,8 @@ bool wants_entries_saved() {
 void save_entries(const Group& group) {
     const dbase::table_handle profile = profile_state.profile_table_handle;
     FieldValues accepted;
-    for (const auto& [field, value] : group.group_entries) {
+    for (const auto& [field, entry] : group.group_entries) {
+        const std::string value = to_profile(field, entry);
         if (checked(dbase::dfput(profile, field, value),
                     "Putting Fields from CHOICE TABLE, updating USER PROFILE defaults")) {
             accepted[field] = value;

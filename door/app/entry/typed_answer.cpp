@@ -4,6 +4,7 @@
 
 #include "dbase/memo.h"
 #include "door/app/entry/memo_line_editor.h"
+#include "door/app/entry/profile_memos.h"
 #include "door/app/entry/uploads.h"
 #include "door/app/files/file_names.h"
 #include "door/app/screen/input_field.h"
@@ -42,7 +43,7 @@ bool type_memo(Walk& walk) {
     ansi_fg(Colour::white);
     const std::string text = memo_line_editor();
     dbase::block_number block = 0;
-    if (!checked(dbase::trput(served_table.main_memo_handle, block, text, dbase::no_soft_lines),
+    if (!checked(dbase::trput(memo_file_of(walk), block, text, dbase::no_soft_lines),
                  "Putting Record of LINE EDITOR MEMO to Memo .DBT .DBF")) {
         return false;
     }

@@ -22,10 +22,6 @@ std::string_view without_punctuation(std::string_view word) {
 
 }  // namespace
 
-int served_field_count() {
-    return std::min(static_cast<int>(served_table.main_fields.size()), dbase::max_fields);
-}
-
 void print_label(const Walk& walk, Colour colour) {
     print_in(colour, "%-*s : ", max_label_width(served_table.main_table_handle), walk.label());
     ansi_fg(Colour::cyan);

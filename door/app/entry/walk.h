@@ -12,6 +12,14 @@
 
 namespace door {
 
+inline int served_field_count() {
+    return static_cast<int>(served_table.main_fields.size());
+}
+
+inline const dbase::field_info& served_field(dbase::field_number field) {
+    return served_table.main_fields[static_cast<std::size_t>(field)];
+}
+
 enum class ProfileMode { normal_entry, own_edit, default_run };
 
 struct Walk {
@@ -32,13 +40,9 @@ struct Walk {
 
     bool profile_run() const { return profile_mode != ProfileMode::normal_entry; }
     const link_record& link() const { return link_table[static_cast<std::size_t>(current_field)]; }
-    const dbase::field_info& field() const {
-        return served_table.main_fields[static_cast<std::size_t>(current_field)];
-    }
+    const dbase::field_info& field() const { return served_field(current_field); }
     std::string_view label() const { return field_label(current_field, field()); }
 };
-
-int served_field_count();
 
 // Prints the current field's label, padded to the widest. What follows it is cyan.
 void print_label(const Walk& walk, Colour colour = Colour::green);

@@ -67,14 +67,16 @@ void open_served_table() {
     if (profile_state.profile_used) open_profile_table();
 }
 
-// Any of the three may not be open; its failure must not keep the next from closing.
+// Any of them may not be open; its failure must not keep the next from closing.
 void close_served_table() {
     for (const auto table : {served_table.main_table_handle, profile_state.profile_table_handle}) {
         dbase::dclose(table);
         dbase::dset_status(dbase::status_ok);
     }
-    dbase::tclose(served_table.main_memo_handle);
-    dbase::dset_status(dbase::status_ok);
+    for (const auto memos : {served_table.main_memo_handle, profile_state.profile_memo_handle}) {
+        dbase::tclose(memos);
+        dbase::dset_status(dbase::status_ok);
+    }
 }
 
 }  // namespace door
