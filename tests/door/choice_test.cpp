@@ -99,7 +99,7 @@ TEST_F(Choices, ALookUpFindsTheFirstEntryThatHoldsTheText) {
         {{.label = "Firm", .keyword = "CHOICE", .choice = "FIRMS.DBF", .fld = 1, .idx = 2}});
     Call call(board);
     call.command("A").answer("Look up Firm", "\r").answer("Look up Firm", "miller\r");
-    end_adding(call.caller().answer("Nothing matches", "smi\r").expect("Firm : 23"));
+    end_adding(call.caller().answer("Nothing matches", "smi\r"));
     end_adding(call.command("A").answer("Look up Firm", "quit\r"));
     EXPECT_EQ(board.records(), (Rows{{"23"}, {""}}));
 }

@@ -105,6 +105,18 @@ TEST_F(Profile, NobodyWritesTheDefaultsByTakingTheirName) {
     EXPECT_EQ(profiles(), Rows{smithers});
 }
 
+TEST_F(Profile, ACallerWhoMayAddNoFurtherRecordIsNotAskedForOne) {
+    board.configure({{"add_level", "2"}});
+    write_table(board.path("ORDERS.DBF"), fields, {smith});
+    write_profiles({defaults});
+    Call call(board);
+    Peer& caller = call.command("A").expect("a record in this table already").answer(any_key, "\r");
+    caller.expect("a record in this table already").answer(any_key, "\r");
+    call.command("I").answer(any_key, "\r");  // with nothing to offer for an edit
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(profiles(), Rows{defaults});
+}
+
 TEST_F(Profile, WithoutItsTableEveryFieldIsAsked) {
     Call call(board);
     call.command("A").answer("Street : [", "Pine\r").answer(pick_question, "2\r");

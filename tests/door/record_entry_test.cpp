@@ -32,6 +32,7 @@ TEST(RecordEntry, AsksEachKindOfFieldUntilItsAnswerIsGood) {
         .answer("Price", "12.50\r")
         .answer("Due", "\r")
         .answer("not a valid date", "02/30/93\r")
+        .answer("not a valid date", "QUIT\r")
         .answer("not a valid date", "05/17/93\r")
         .answer("NOTE          : [", "last\r")
         .answer(any_key, "\r");
@@ -76,7 +77,7 @@ TEST(RecordEntry, QuitAbandonsTheRecordOnlyAsAWordOfItsOwn) {
         end_adding(call.command("A").answer("Text", text + "\r").answer("Due", "1/2/03\r"));
         kept.push_back({text, "20030102"});
     }
-    for (const std::string keys : {"QUIT", "quit", "I QUIT!", "Lost\rQUIT"}) {
+    for (const std::string keys : {"QUIT", "quit", "I QUIT!"}) {
         call.command("A").answer("Text", keys + "\r").answer(any_key, "\r");
     }
     EXPECT_EQ(call.quit(), 0);
@@ -187,6 +188,17 @@ TEST_F(Attachments, ANameMustBePlainAndFreeAndQuitReservesNone) {
     caller.send("\r");
     EXPECT_EQ(call.quit(), 0);
     EXPECT_THAT(board.records(), IsEmpty());
+}
+
+TEST_F(Attachments, TheListTakesNoHundredthName) {
+    board.serve({{"FILE"}}, {}, {{.label = "File", .keyword = "FILENAM", .next_field = 1}});
+    Call call(board);
+    Peer& caller = add_and_attach_later(call);
+    for (int number = 1; number <= 100; ++number) {
+        caller.answer("File : [", "F" + std::to_string(number) + "\r");
+    }
+    caller.expect("cannot be used");
+    EXPECT_EQ(board.list("NODE1").size(), 99U);
 }
 
 TEST_F(Attachments, NamesFromTheProfileAndFromChoicesAreCheckedToo) {

@@ -9,15 +9,6 @@
 namespace door {
 namespace {
 
-bool caller_may_add(dbase::table_handle table) {
-    return config_record.add_level != add_one_per_caller || find_by_owner(table, is_caller) == 0;
-}
-
-void refuse_second_record() {
-    print_line_in(Colour::red, Prompt::has_record);
-    print_line_in(Colour::white, Prompt::one_record_each);
-}
-
 bool enter_record(dbase::table_handle table, dbase::record_number& record, dbase::put_mode mode) {
     load_saved_answers();
     dbase::drblank(table);
@@ -36,14 +27,19 @@ bool enter_record(dbase::table_handle table, dbase::record_number& record, dbase
 
 bool addrec(dbase::table_handle table, dbase::record_number& record, dbase::put_mode mode) {
     run_default_profile();
-    bool written = false;
-    if (mode == dbase::put_mode::rewrite || caller_may_add(table)) {
-        written = enter_record(table, record, mode);
-    } else {
-        refuse_second_record();
-    }
+    if (mode == dbase::put_mode::append && !admit_new_record()) return false;
+    const bool written = enter_record(table, record, mode);
     press_any_key();
     return written;
+}
+
+bool admit_new_record() {
+    if (config_record.add_level != add_one_per_caller) return true;
+    if (find_by_owner(served_table.main_table_handle, is_caller) == 0) return true;
+    print_line_in(Colour::red, Prompt::has_record);
+    print_line_in(Colour::white, Prompt::one_record_each);
+    press_any_key();
+    return false;
 }
 
 }  // namespace door

@@ -9,4 +9,7 @@ namespace door {
 // writes it over `record`. False when nothing was written: the caller quit, or may not add one.
 bool addrec(dbase::table_handle table, dbase::record_number& record, dbase::put_mode mode);
 
+// Turns the caller away where each may have one record, and this one has it.
+bool admit_new_record();
+
 }  // namespace door

@@ -99,18 +99,11 @@ void enter_menu_level(std::string table) {
         std::move(table);
 }
 
-void show_chosen_value(const Walk& walk) {
-    print_label(walk, Colour::yellow);
-    bbs_print(walk.field_buffer);
-}
-
 std::string ask_look_up_text(const Walk& walk, const dbase::field_info& index) {
-    print_in(Colour::green, "%s %s %s ", prompt(Prompt::look_up_before), walk.label(),
+    print_in(Colour::green, "%s %s %s ", prompt(Prompt::look_up_before), walk.link().prompt_label,
              prompt(Prompt::look_up_after));
     ansi_fg(Colour::cyan);
-    const std::string text = input_field(index.length, index.type, index.decimals);
-    door_newline();
-    return dos::to_upper(dos::trim_right(text));
+    return dos::to_upper(dos::trim_right(input_field(index.length, index.type, index.decimals)));
 }
 
 // QUIT gives up only the look-up here, not the record.
@@ -124,9 +117,9 @@ void look_up_value(Walk& walk, const ChoiceTable& table) {
         if (text.empty()) continue;
         if (const auto found = table.look_up(walk.link().IDX, text, walk.link().FLD)) {
             walk.field_buffer = *found;
-            return show_chosen_value(walk);
+            return;
         }
-        print_in(Colour::red, Prompt::look_up_failed);
+        print_line_in(Colour::red, Prompt::look_up_failed);
         door_newline();
     }
 }
@@ -172,7 +165,8 @@ void pick_value(Walk& walk, ChoiceTable& table) {
         if (const int branch = table.branch(); branch > 0) walk.branch_to_field = branch;
         if (dos::contains(walk.field_buffer, "OTHER")) return ask_other_value(walk, table);
     }
-    show_chosen_value(walk);
+    print_label(walk, Colour::yellow);
+    bbs_print(walk.field_buffer);
 }
 
 }  // namespace

@@ -22,6 +22,42 @@ constexpr int description_width = 30;
 
 constexpr std::string_view look_up_field_task = "Getting Field during get_choice() idx/fld";
 
+constexpr LayoutTasks layout_tasks = {
+    .field_info = "Getting Field Info. during get_choice()",
+    .record_info = "Getting Record Info. during get_choice()",
+    .record_count = "Getting Total Records during get_choice()",
+};
+
+struct Column {
+    std::string_view gap;
+    std::string_view record_task;
+    std::string_view description_task;
+    std::string_view value_task;
+};
+
+constexpr Column left_column = {
+    .gap = "",
+    .record_task = "Getting Left Column Record during get_choice()",
+    .description_task = "Getting Left Column LINK Field Description during get_choice()",
+    .value_task = "Getting Left LINK Field CHOICE as DESCRIPTION during get_choice()",
+};
+
+constexpr Column right_column = {
+    .gap = "  ",
+    .record_task = "Getting Right Column Record during get_choice()",
+    .description_task = "Getting Right Column LINK Field Description during get_choice()",
+    .value_task = "Getting Right LINK Field CHOICE as DESCRIPTION during get_choice()",
+};
+
+void print_entry(dbase::table_handle table, dbase::record_number entry, int digits,
+                 const Column& column) {
+    read_record(table, entry, column.record_task);
+    std::string text = read_field(table, description_field, column.description_task);
+    if (text.empty()) text = read_field(table, value_field, column.value_task);
+    bbs_printf("%s%s%*ld%s %-*.*s", column.gap, prompt(Prompt::open_bracket), digits, entry,
+               prompt(Prompt::close_bracket), description_width, description_width, text);
+}
+
 // False when the caller has seen enough.
 bool pause_listing() {
     ansi_save_cursor();
@@ -40,40 +76,26 @@ bool pause_listing() {
 ChoiceTable::ChoiceTable(std::string_view name) {
     if (checked(dbase::dopen(choice_handle_, name, shared_read),
                 "Trying to Open CHOICE .DBF listed in LINK CONFIGURATION")) {
-        layout_ = read_layout(choice_handle_, "get_choice()");
+        layout_ = read_layout(choice_handle_, layout_tasks);
     } else {
         dos::console::print("\r\n%s Link File is bad or missing.\r\n", name);
     }
 }
 
 ChoiceTable::~ChoiceTable() {
-    if (is_open()) dbase::dclose(choice_handle_);
-}
-
-void ChoiceTable::print_entry(dbase::record_number entry, std::string_view column) const {
-    const auto task = [column](std::string_view what) {
-        return dos::format("Getting %s %s during get_choice()", column, what);
-    };
-    read_record(choice_handle_, entry, task("Column Record"));
-    std::string text;
-    if (std::ssize(layout_.fields) > description_field) {
-        text = read_field(choice_handle_, description_field, task("Column LINK Field Description"));
-    }
-    if (text.empty()) {
-        text = read_field(choice_handle_, value_field, task("LINK Field CHOICE as DESCRIPTION"));
-    }
-    bbs_printf("%s%*ld%s %-*.*s", prompt(Prompt::open_bracket), dos::digit_count(count()), entry,
-               prompt(Prompt::close_bracket), description_width, description_width, text);
+    if (!is_open()) return;
+    dbase::dclose(choice_handle_);
+    dbase::dset_status(dbase::status_ok);
 }
 
 void ChoiceTable::list() const {
     ansi_fg(Colour::cyan);
+    const int digits = dos::digit_count(count());
     int lines = 0;
     for (dbase::record_number entry = 1; entry <= count(); ++entry) {
-        print_entry(entry, "Left");
+        print_entry(choice_handle_, entry, digits, left_column);
         if (count() > longest_single_column && entry < count()) {
-            bbs_print("  ");
-            print_entry(++entry, "Right");
+            print_entry(choice_handle_, ++entry, digits, right_column);
         }
         door_newline();
         if (++lines > output_state.page_lines) {

@@ -35,8 +35,6 @@ public:
     std::optional<std::string> look_up(int index, std::string_view upper_text, int result) const;
 
 private:
-    void print_entry(dbase::record_number entry, std::string_view column) const;
-
     dbase::table_handle choice_handle_ = dbase::table_handle::none;
     TableLayout layout_;
 };

@@ -60,7 +60,7 @@ void use_saved_answer(Walk& walk) {
         saved_answer(walk.current_field, "Getting Field data for SAVED REPEAT as defined in LINK");
     walk.field_buffer = from_profile(walk, walk.current_field, saved);
     door_newline();
-    print_label(walk);
+    print_label(walk, Colour::green, profile_state.profile_table_handle);
     print_in(Colour::white, "%s", walk.field_buffer);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "door/app/entry/add_command.h"
+#include "door/app/entry/addrec.h"
 #include "door/app/entry/field_walk.h"
 #include "door/app/entry/owner.h"
 #include "door/app/screen/screen_files.h"
@@ -14,14 +15,19 @@
 namespace door {
 namespace {
 
-constexpr std::string_view read_task = "Getting Record Looking for DEFAULT SETTINGS";
+constexpr LayoutTasks default_layout_tasks = {
+    .field_info = "Getting Field Info. during get_default()",
+    .record_info = "Getting Record Info. during get_default()",
+    .record_count = "Getting Total Records during get_default()",
+};
 
 // Record 0 is a blank one. A search leaves some other caller's record in the buffer.
 void load_profile_record(dbase::record_number record) {
     if (record == 0) {
         dbase::drblank(profile_state.profile_table_handle);
     } else {
-        read_record(profile_state.profile_table_handle, record, read_task);
+        read_record(profile_state.profile_table_handle, record,
+                    "Getting Record Looking for DEFAULT SETTINGS");
     }
 }
 
@@ -73,7 +79,7 @@ std::string get_default(dbase::field_number field) {
                  "Opening .DBF during get_default()")) {
         return {};
     }
-    read_layout(default_handle, "get_default()");
+    read_layout(default_handle, default_layout_tasks);
     read_record(default_handle, profile_state.default_settings_recno,
                 "Getting DEFAULT SETTINGS Record during get_default()");
     std::string value = read_field(default_handle, field,
@@ -98,8 +104,10 @@ void run_default_profile() {
     if (is_default_settings(door_state.caller_name)) return;
 
     introduce_default_run();
-    load_profile_record(profile_state.default_settings_recno);
-    if (!enter_profile(ProfileMode::default_run)) std::exit(EXIT_FAILURE);
+    if (admit_new_record()) {
+        load_profile_record(profile_state.default_settings_recno);
+        if (!enter_profile(ProfileMode::default_run)) std::exit(EXIT_FAILURE);
+    }
     profile_state.caller_profile_found = true;
     show_add_header();
 }

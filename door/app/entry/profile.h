@@ -15,7 +15,7 @@ struct ProfileState {
     bool profile_open = false;
     dbase::table_handle profile_table_handle = dbase::table_handle::none;
     dbase::memo_handle profile_memo_handle = dbase::memo_handle::none;
-    bool caller_profile_found = false;
+    bool caller_profile_found = false;  // or none is to be asked for
     dbase::record_number caller_profile_recno = 0;
     dbase::record_number default_settings_recno = 0;
 };

@@ -2,11 +2,16 @@
 
 #include "door/app/startup/config.h"
 #include "door/app/startup/error_log.h"
-#include "platform/dos/format.h"
 #include "platform/dos/text.h"
 
 namespace door {
 namespace {
+
+constexpr LayoutTasks search_layout_tasks = {
+    .field_info = "Field info from DEFAULT SETTINGS",
+    .record_info = "Record info from DEFAULT SETTINGS",
+    .record_count = "Total Records from DEFAULT SETTINGS",
+};
 
 dbase::kit_status merge_and_write(dbase::table_handle table, dbase::record_number record,
                                   const FieldValues& values) {
@@ -16,29 +21,15 @@ dbase::kit_status merge_and_write(dbase::table_handle table, dbase::record_numbe
     return dbase::drput(table, record, dbase::put_mode::rewrite);
 }
 
-dbase::record_number count_records_to_search(dbase::table_handle table) {
-    int longest_field = 0;
-    std::vector<dbase::field_info> fields;
-    dbase::record_info record_info;
-    dbase::record_number count = 0;
-    checked(dbase::dfinfo(table, longest_field, fields), "Field info from DEFAULT SETTINGS");
-    checked(dbase::drinfo(table, record_info), "Record info from DEFAULT SETTINGS");
-    checked(dbase::dsize(table, count), "Record info from DEFAULT SETTINGS");
-    return count;
-}
-
 }  // namespace
 
-TableLayout read_layout(dbase::table_handle table, std::string_view routine) {
+TableLayout read_layout(dbase::table_handle table, const LayoutTasks& tasks) {
     TableLayout layout;
     int longest_field = 0;
     dbase::record_info record_info;
-    checked(dbase::dfinfo(table, longest_field, layout.fields),
-            dos::format("Getting Field Info. during %s", routine));
-    checked(dbase::drinfo(table, record_info),
-            dos::format("Getting Record Info. during %s", routine));
-    checked(dbase::dsize(table, layout.record_count),
-            dos::format("Getting Total Records during %s", routine));
+    checked(dbase::dfinfo(table, longest_field, layout.fields), tasks.field_info);
+    checked(dbase::drinfo(table, record_info), tasks.record_info);
+    checked(dbase::dsize(table, layout.record_count), tasks.record_count);
     return layout;
 }
 
@@ -68,7 +59,7 @@ dbase::kit_status copy_fields(dbase::table_handle from, dbase::table_handle to, 
 }
 
 dbase::record_number find_by_owner(dbase::table_handle table, bool (*wanted)(std::string_view)) {
-    const dbase::record_number count = count_records_to_search(table);
+    const dbase::record_number count = read_layout(table, search_layout_tasks).record_count;
     std::string_view owner;
     for (dbase::record_number record = 1; record <= count; ++record) {
         if (!read_record(table, record, "Getting Record Looking for DEFAULT SETTINGS")) continue;
@@ -83,8 +74,8 @@ dbase::record_number find_by_owner(dbase::table_handle table, bool (*wanted)(std
 
 dbase::kit_status while_locked(dbase::table_handle table,
                                const std::function<dbase::kit_status()>& work) {
-    if (const dbase::kit_status refusal = dbase::dlock(table); dbase::failed(refusal))
-        return refusal;
+    const dbase::kit_status locking = dbase::dlock(table);
+    if (dbase::failed(locking)) return locking;
     const dbase::kit_status status = work();
     dbase::dunlock(table);
     return status;

@@ -19,8 +19,13 @@ struct TableLayout {
     dbase::record_number record_count = 0;
 };
 
-// `routine` names the asker in the error log.
-TableLayout read_layout(dbase::table_handle table, std::string_view routine);
+struct LayoutTasks {
+    std::string_view field_info;
+    std::string_view record_info;
+    std::string_view record_count;
+};
+
+TableLayout read_layout(dbase::table_handle table, const LayoutTasks& tasks);
 
 // A record that cannot be read leaves the buffer blank, not holding some other record.
 bool read_record(dbase::table_handle table, dbase::record_number record, std::string_view task);

@@ -148,9 +148,7 @@ void enter_table_group(Walk& walk) {
     Group group = load_group(walk);
     walk.asked = true;
     change_entries(walk, group);
-    if (walk.profile_run()) {
-        door_newline();
-    } else if (!walk.record_quit) {
+    if (!walk.profile_run() && !walk.record_quit) {
         put_into_record(walk, group);
         const bool can_save = group.picked && profile_state.caller_profile_recno != 0;
         if (can_save && wants_entries_saved()) save_entries(group);

@@ -18,9 +18,7 @@ namespace {
 
 std::string edit_answer(const Walk& walk) {
     std::optional<std::string_view> existing;
-    if (walk.editing_existing && !dos::trim_right(walk.field_buffer).empty()) {
-        existing = walk.field_buffer;
-    }
+    if (walk.editing_existing) existing = walk.field_buffer;
     const dbase::field_info& field = walk.field();
     const std::string answer = input_field(field.length, field.type, field.decimals, existing);
     return std::string(dos::trim_right(answer));
@@ -28,10 +26,7 @@ std::string edit_answer(const Walk& walk) {
 
 std::string type_date(const Walk& walk) {
     while (true) {
-        std::string answer = edit_answer(walk);
-        if (is_quit(answer)) return answer;
-        if (const auto date = dbase::parse_any_date(answer)) return *date;
-
+        if (const auto date = dbase::parse_any_date(edit_answer(walk))) return *date;
         door_newline();
         print_line_in(Colour::red, Prompt::invalid_date);
         print_line_in(Colour::white, "%s ", prompt(Prompt::ask_date_again));

@@ -5,8 +5,8 @@
 
 namespace door {
 
-// Reads a value of the current field's type, or a QUIT, into `field_buffer`. False when there is
-// none: the memo could not be written.
+// Reads a value of the current field's type into `field_buffer`. False when there is none: the memo
+// could not be written.
 bool type_value(Walk& walk);
 
 // The same, until the answer also satisfies the field's keywords.

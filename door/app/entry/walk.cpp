@@ -22,8 +22,8 @@ std::string_view without_punctuation(std::string_view word) {
 
 }  // namespace
 
-void print_label(const Walk& walk, Colour colour) {
-    print_in(colour, "%-*s : ", max_label_width(served_table.main_table_handle), walk.label());
+void print_label(const Walk& walk, Colour colour, dbase::table_handle table) {
+    print_in(colour, "%-*s : ", max_label_width(table), walk.label());
     ansi_fg(Colour::cyan);
 }
 

@@ -44,8 +44,9 @@ struct Walk {
     std::string_view label() const { return field_label(current_field, field()); }
 };
 
-// Prints the current field's label, padded to the widest. What follows it is cyan.
-void print_label(const Walk& walk, Colour colour = Colour::green);
+// Prints the current field's label, padded to the table's widest. What follows it is cyan.
+void print_label(const Walk& walk, Colour colour = Colour::green,
+                 dbase::table_handle table = served_table.main_table_handle);
 
 // Whether the answer abandons the record: QUIT as a word of its own, or just "quit".
 bool is_quit(std::string_view answer);

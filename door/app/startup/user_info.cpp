@@ -80,7 +80,7 @@ void show_user_info() {
     door_newline();
     ansi_fg(Colour::yellow);
 
-    if (profile_state.caller_profile_found || find_profile_recs(ProfileRecord::callers_own)) {
+    if (profile_state.caller_profile_recno != 0 || find_profile_recs(ProfileRecord::callers_own)) {
         offer_profile_edit();
     } else {
         press_any_key();
