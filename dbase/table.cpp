@@ -30,6 +30,10 @@ kit_status field_operation(table_handle handle, field_number field, auto work) {
 
 }  // namespace
 
+bool has_memo_field(std::span<const field_info> fields) {
+    return std::ranges::find(fields, memo_field, &field_info::type) != fields.end();
+}
+
 kit_status dcreate(std::string_view name, std::span<const field_info> fields, Dialect dialect) {
     return operation([&] {
         std::string bytes;

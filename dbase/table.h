@@ -41,12 +41,19 @@ inline constexpr char date_field = 'D';
 inline constexpr char logical_field = 'L';
 inline constexpr char memo_field = 'M';
 
+// Fields of these types have one length only.
+inline constexpr int date_length = 8;
+inline constexpr int logical_length = 1;
+inline constexpr int memo_length = 10;
+
 struct field_info {
     std::string name;
     char type = character_field;
     int length = 0;
     int decimals = 0;
 };
+
+bool has_memo_field(std::span<const field_info> fields);
 
 struct record_info {
     int record_length = 0;  // with the deletion mark

@@ -50,17 +50,12 @@ constexpr Version versions[] = {
     {0x8B, Dialect::dbase4, true},
 };
 
-bool has_memo_field(std::span<const field_info> fields) {
-    return std::ranges::find(fields, memo_field, &field_info::type) != fields.end();
-}
-
 // Some writers end the descriptors with a NUL.
 bool ends_descriptors(char first_byte) {
     return first_byte == end_of_descriptors || first_byte == '\0';
 }
 
 bool length_fits_type(const field_info& field) {
-    constexpr int date_length = 8, logical_length = 1, memo_length = 10;
     switch (field.type) {
         case date_field: return field.length == date_length;
         case logical_field: return field.length == logical_length;

@@ -1,6 +1,5 @@
 #include "manager/create_dialogue.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -80,8 +79,9 @@ void show_field(int number, const dbase::field_info& field, int record_length) {
     print(Ink::normal, "\n\n\n       Field Name   = %s", field.name);
     dos::print("\n             Type   = %s", dos::to_lower({&field.type, 1}));
     dos::print("\n             Length = %d", field.length);
-    if (field.type == dbase::numeric_field)
+    if (field.type == dbase::numeric_field) {
         dos::print("\n             Places = %d", field.decimals);
+    }
     dos::print("\n      Record Length = %d of 4000, with %d available.", record_length,
                dbase::max_record_data - record_length);
 }
@@ -126,13 +126,9 @@ void list_fields(const std::vector<dbase::field_info>& fields) {
     }
 }
 
-bool has_memo_field(const NewTable& table) {
-    return std::ranges::count(table.field_table, dbase::memo_field, &dbase::field_info::type) > 0;
-}
-
 void create_files(NewTable& table) {
-    const bool memo_file_waits =
-        table.replaces_files() && table.memo_file_pending && has_memo_field(table);
+    const bool memo_file_waits = table.replaces_files() && table.memo_file_pending &&
+                                 dbase::has_memo_field(table.field_table);
     // The table may have come into being while the fields were typed.
     confirm_replacing(table_state.table_name, table.replaces_table);
 

@@ -18,7 +18,7 @@ void clear_kit_status();
 // The message for the kit's status, which is cleared.
 std::string take_kit_message();
 
-void report_failure(std::string_view format = loud_report);
+void report_failure(std::string_view format);
 
 // Reports the status if it is an error, and tells whether the operation was done.
 bool check(dbase::kit_status status, std::string_view format = loud_report);

@@ -8,10 +8,6 @@
 namespace manager {
 namespace {
 
-constexpr int date_length = 8;
-constexpr int logical_length = 1;
-constexpr int memo_length = 10;
-
 constexpr int shortest_with_decimals = 3;  // a digit, the point and one decimal
 constexpr int max_decimals = 2;
 
@@ -86,9 +82,9 @@ dbase::field_info ask_field(int number) {
     while (true) {
         switch (const char type = ask_type_letter()) {
             case dbase::character_field: return {name, type, ask_length(character_length)};
-            case dbase::date_field: return {name, type, date_length};
-            case dbase::logical_field: return {name, type, logical_length};
-            case dbase::memo_field: return {name, type, memo_length};
+            case dbase::date_field: return {name, type, dbase::date_length};
+            case dbase::logical_field: return {name, type, dbase::logical_length};
+            case dbase::memo_field: return {name, type, dbase::memo_length};
             case dbase::numeric_field: {
                 const int length = ask_length(numeric_length);
                 return {name, type, length, ask_decimals(length)};

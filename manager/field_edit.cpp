@@ -30,10 +30,11 @@ void introduce_field(dbase::field_number field) {
     print(Ink::normal, "\n\nField Type:%s  Length:%d", type_word(info.type), info.length);
     if (info.type == dbase::numeric_field) dos::print("  Decimal Place:%d", info.decimals);
 
-    print(Ink::label, "\nField Edit Mode :");
-    if (info.type != dbase::memo_field && line_format_of(info).boxed()) {
-        dos::print(" (Use ARROWS/HOME/END/INSERT/DELETE/ALT-DELETE/BACKSPACE Keys)");
-    }
+    const bool boxed = info.type != dbase::memo_field && line_format_of(info).boxed();
+    print(Ink::label,
+          boxed
+              ? "\nField Edit Mode : (Use ARROWS/HOME/END/INSERT/DELETE/ALT-DELETE/BACKSPACE Keys)"
+              : "\nField Edit Mode :");
     print_bracketed(dos::format("\n[%3d]", field + 1), Ink::label, Ink::normal);
     prompt(dos::format(" %10s : ", info.name));
 }

@@ -1,8 +1,8 @@
 #include "manager/table.h"
 
 #include "manager/failures.h"
+#include "manager/screen.h"
 #include "platform/dos/path.h"
-#include "platform/dos/standard_output.h"
 
 namespace manager {
 
@@ -40,8 +40,7 @@ const dbase::field_info& field_at(dbase::field_number field) {
 bool read_record(dbase::record_number record) {
     const dbase::kit_status status = dbase::drget(table_state.table_handle, record);
     if (!dbase::failed(status)) return true;
-    report_failure();
-    dos::print(" Record #%ld\n", record);
+    print(Ink::warning, "\n\a\a\a*** %s *** Record #%ld\n", take_kit_message(), record);
     return false;
 }
 

@@ -106,7 +106,7 @@ TEST_F(Editing, AFailedWriteIsShownUntilAKeyIsPressed) {
     given({{"NAME"}}, Rows(100, {"Ada"}));
     Zornal& zornal = view_record_on_full_disk().type("j100\r");
 
-    for (const char* command : {"d", "1\rEve\r"}) {
+    for (const char* command : {"d", "u", "1\rEve\r"}) {
         zornal.type(command).sees("\n*** ERROR - ").sees("*** Press Any Key to Continue ***");
         zornal.type("q").sees("[Q]uit :\n\n\n\n\n\n\n");
     }
