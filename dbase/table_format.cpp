@@ -96,7 +96,8 @@ kit_status decode_fields(std::string_view bytes, TableLayout& layout) {
         if (!is_possible(field)) return error_table_damaged;
         if (layout.fields.size() == max_fields) return error_too_many_fields;
         layout.fields.push_back(field);
-        layout.places.emplace_back(offset, field.length);
+        layout.places.push_back(
+            {static_cast<std::size_t>(offset), static_cast<std::size_t>(field.length)});
         offset += field.length;
         bytes.remove_prefix(descriptor::size);
     }

@@ -25,7 +25,8 @@ bool equal_ignoring_case(std::string_view left, std::string_view right) {
 
 bool contains_upper(std::string_view text, std::string_view upper_part) {
     const auto same = [](char in_text, char in_part) { return upper_case(in_text) == in_part; };
-    return upper_part.empty() || !std::ranges::search(text, upper_part, same).empty();
+    return upper_part.empty() || std::search(text.begin(), text.end(), upper_part.begin(),
+                                             upper_part.end(), same) != text.end();
 }
 
 std::string_view trim_right(std::string_view text) {
