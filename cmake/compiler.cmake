@@ -21,3 +21,8 @@ if(KIVVEX_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Tracing comparisons would cost the most, and teach nothing from a run in a child process.
+if(KIVVEX_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+endif()
