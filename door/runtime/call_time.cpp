@@ -38,6 +38,10 @@ int minutes_since(std::string_view time) {
     return minutes_between(time, door_state.current_time_text);
 }
 
+int minutes_since_logon() {
+    return minutes_since(door_state.start_time_text);
+}
+
 // How many of these minutes, from the time last read, would run into an event that cannot slide.
 int event_cut(int minutes) {
     if (!door_state.event_active || door_state.slide_event) return 0;
@@ -63,11 +67,11 @@ void cut_for_event(int& minutes, int minutes_in_all) {
 
 int minutes_used() {
     door_state.logon_minute_of_day = hhmm_to_minutes(door_state.start_time_text);
-    return minutes_since(door_state.start_time_text);
+    return minutes_since_logon();
 }
 
 int minutes_left() {
-    return door_state.logon_minutes_left - minutes_since(door_state.start_time_text);
+    return door_state.logon_minutes_left - minutes_since_logon();
 }
 
 void check_time_left() {

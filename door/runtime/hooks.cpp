@@ -19,12 +19,12 @@ struct Hook {
 
     void install(pc::InterruptHandler handler) {
         if (previous) return;
-        previous = pc::get_vector(vector);
-        pc::set_vector(vector, handler);
+        previous = pc::get_int_vector(vector);
+        pc::set_int_vector(vector, handler);
     }
 
     void remove() {
-        if (previous) pc::set_vector(vector, previous);
+        if (previous) pc::set_int_vector(vector, previous);
         previous = nullptr;
     }
 };
@@ -46,8 +46,9 @@ void ctrl_break_handler(pc::Registers&) {
 
 // A line feed on the window's last row must not scroll the status rows away.
 bool line_feed_scrolled_window(char character, pc::Registers& registers) {
-    if (character != '\n' || screen_cursor_row() - 1 < screen_window.window_bottom_row)
+    if (character != '\n' || screen_cursor_row() - 1 < screen_window.window_bottom_row) {
         return false;
+    }
     scroll_window(1);
     registers.carry = false;
     return true;

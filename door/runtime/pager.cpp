@@ -80,10 +80,10 @@ bool list_block(Listing& listing, std::string_view block) {
 
 void list_file(dos::File& file, bool paged) {
     Listing listing = {.paged = paged && door_state.page_length != 0};
-    std::array<char, block_size> block;
+    std::array<char, block_size> door_work_buffer;
     ctrl_k_abort_on();
-    while (const std::size_t length = file.read(block).value_or(0)) {
-        if (!list_block(listing, {block.data(), length})) return;
+    while (const std::size_t length = file.read(door_work_buffer).value_or(0)) {
+        if (!list_block(listing, {door_work_buffer.data(), length})) return;
     }
 }
 

@@ -38,8 +38,8 @@ void serve_multiplex(pc::Registers& registers) {
 
 void boot(pc::Role role) {
     pc::power_on(role);
-    pc::set_vector(pc::dos_vector, serve_dos);
-    pc::set_vector(pc::multiplex_vector, serve_multiplex);
+    pc::set_int_vector(pc::dos_vector, serve_dos);
+    pc::set_int_vector(pc::multiplex_vector, serve_multiplex);
     if (role == pc::Role::utility && !pc::screen_visible()) start_transcript();
 }
 

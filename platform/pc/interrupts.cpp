@@ -29,10 +29,10 @@ std::uint8_t vector_of(int irq) {
 void run_handler(std::uint8_t vector) {
     const bool were_enabled = std::exchange(interrupts_enabled, false);
     if (vector == timer_vector) {
-        timer::deliver_tick(get_vector(vector));
+        timer::deliver_tick(get_int_vector(vector));
     } else {
         Registers ignored;
-        get_vector(vector)(ignored);
+        get_int_vector(vector)(ignored);
     }
     interrupts_enabled = were_enabled;
 }
@@ -47,7 +47,7 @@ void settle_ticks() {
 }
 
 bool break_deliverable() {
-    return break_pending && get_vector(break_vector) != do_nothing;
+    return break_pending && get_int_vector(break_vector) != do_nothing;
 }
 
 // Kept out of line, so that finding nothing due stays a few instructions.
@@ -61,18 +61,18 @@ bool break_deliverable() {
 
 }  // namespace
 
-InterruptHandler get_vector(std::uint8_t vector) {
+InterruptHandler get_int_vector(std::uint8_t vector) {
     return vectors[vector] ? vectors[vector] : do_nothing;
 }
 
-void set_vector(std::uint8_t vector, InterruptHandler handler) {
+void set_int_vector(std::uint8_t vector, InterruptHandler handler) {
     if (vector == timer_vector) settle_ticks();
     vectors[vector] = handler;
 }
 
 Registers call_interrupt(std::uint8_t vector, Registers registers) {
     safe_point();
-    get_vector(vector)(registers);
+    get_int_vector(vector)(registers);
     return registers;
 }
 

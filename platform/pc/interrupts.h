@@ -46,8 +46,8 @@ inline constexpr std::uint8_t break_vector = 0x23;
 inline constexpr std::uint8_t multiplex_vector = 0x2F;
 
 // Never null: a vector that nobody has set holds a handler that does nothing.
-InterruptHandler get_vector(std::uint8_t vector);
-void set_vector(std::uint8_t vector, InterruptHandler handler);
+InterruptHandler get_int_vector(std::uint8_t vector);
+void set_int_vector(std::uint8_t vector, InterruptHandler handler);
 
 // A software interrupt; gives the registers as the handler left them.
 Registers call_interrupt(std::uint8_t vector, Registers registers);

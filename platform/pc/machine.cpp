@@ -40,8 +40,8 @@ void give_back_terminal() {
 }
 
 void load_bios() {
-    set_vector(video_vector, video::bios);
-    set_vector(keyboard_vector, keyboard::bios);
+    set_int_vector(video_vector, video::bios);
+    set_int_vector(keyboard_vector, keyboard::bios);
     load_port_drivers({});
     timer::start();
 }

@@ -191,7 +191,7 @@ void serve(Registers& registers) {
 
 void load_port_drivers(PortDrivers drivers) {
     state = {.loaded = drivers};
-    set_vector(serial_vector, serve);
+    set_int_vector(serial_vector, serve);
 }
 
 }  // namespace pc

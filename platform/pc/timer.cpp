@@ -27,7 +27,7 @@ bool speaker_sounds() {
 }  // namespace
 
 void start() {
-    set_vector(timer_vector, bios_handler);
+    set_int_vector(timer_vector, bios_handler);
     next_tick_time = host::monotonic_time() + tick_period;
 }
 

@@ -125,8 +125,8 @@ int line_feeds_seen = 0;
 
 TEST(AnsiDriver, ShowsAVideoHookEveryLineFeedEvenThatOfAWrap) {
     boot(pc::Role::door);
-    video_bios = pc::get_vector(pc::video_vector);
-    pc::set_vector(pc::video_vector, [](pc::Registers& registers) {
+    video_bios = pc::get_int_vector(pc::video_vector);
+    pc::set_int_vector(pc::video_vector, [](pc::Registers& registers) {
         line_feeds_seen += registers.ah == video::bios_teletype && registers.al == '\n';
         video_bios(registers);
     });

@@ -29,19 +29,19 @@ class Interrupts : public testing::Test {
 protected:
     void SetUp() override {
         power_on(Role::door);
-        bios_timer = get_vector(timer_vector);
+        bios_timer = get_int_vector(timer_vector);
     }
 };
 
 TEST_F(Interrupts, TimerTicks1092TimesInAMinute) {
-    set_vector(timer_vector, count_tick);
+    set_int_vector(timer_vector, count_tick);
     delay(1min);
     EXPECT_EQ(ticks, 1092);
     EXPECT_EQ(fake_host::elapsed(), 1min);
 }
 
 TEST_F(Interrupts, NoTickIsLostHoweverLongTheProgramComputes) {
-    set_vector(timer_vector, count_tick);
+    set_int_vector(timer_vector, count_tick);
     disable_interrupts();
     fake_host::advance(200'000 * tick_period);
     port_in(timer::speaker_port);
@@ -52,18 +52,18 @@ TEST_F(Interrupts, NoTickIsLostHoweverLongTheProgramComputes) {
 
 TEST_F(Interrupts, TicksGoToTheHandlerThatWasInstalledWhenTheyFellDue) {
     fake_host::advance(5 * tick_period);
-    set_vector(timer_vector, count_tick);
+    set_int_vector(timer_vector, count_tick);
     fake_host::advance(3 * tick_period);
     {
         const InterruptsOff off;
-        set_vector(timer_vector, bios_timer);
+        set_int_vector(timer_vector, bios_timer);
     }
     delay(1s);
     EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(Interrupts, ATimerHandlerThatDoesNotChainGetsNoSecondTickUntilTheEndOfInterrupt) {
-    set_vector(timer_vector, [](Registers&) { ++ticks; });
+    set_int_vector(timer_vector, [](Registers&) { ++ticks; });
     delay(1s);
     port_out(pic::master_command_port, pic::specific_eoi + 4);
     EXPECT_EQ(ticks, 1);
@@ -76,7 +76,7 @@ TEST_F(Interrupts, BreakWaitsForAHandlerAndIsDeliveredOnce) {
     fake_host::press_ctrl_break();
     delay(1s);
     EXPECT_TRUE(break_requested());
-    set_vector(break_vector, [](Registers&) { ++breaks; });
+    set_int_vector(break_vector, [](Registers&) { ++breaks; });
     delay(1s);
     EXPECT_EQ(breaks, 1);
 }

@@ -70,7 +70,7 @@ inline void serve_uart(Registers&) {
 inline void open_uart(const UartSetup& chosen = {}) {
     setup = chosen;
     uart::connect(setup.card_base, setup.card_irq);
-    set_vector(setup.vector, serve_uart);
+    set_int_vector(setup.vector, serve_uart);
     read(uart::data);
     read(uart::msr);
     write(uart::fcr, uart::fcr_enable | uart::fcr_trigger_at_14);

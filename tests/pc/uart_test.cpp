@@ -108,8 +108,8 @@ InterruptHandler bios_timer = nullptr;
 
 TEST_F(Uart, ACarrierTestInTheTimerDoesNotSwallowTheRiseOfCts) {
     open_uart();
-    bios_timer = get_vector(timer_vector);
-    set_vector(timer_vector, [](Registers& registers) {
+    bios_timer = get_int_vector(timer_vector);
+    set_int_vector(timer_vector, [](Registers& registers) {
         read(uart::msr);
         bios_timer(registers);
     });

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Serial, AnyPort,
 
 auto vectors_and_masks() {
     std::vector<pc::InterruptHandler> vectors;
-    for (int vector = 0; vector < 256; ++vector) vectors.push_back(pc::get_vector(vector));
+    for (int vector = 0; vector < 256; ++vector) vectors.push_back(pc::get_int_vector(vector));
     return std::tuple(vectors, pc::port_in(pc::pic::master_mask_port),
                       pc::port_in(pc::pic::slave_mask_port));
 }

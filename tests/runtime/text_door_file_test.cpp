@@ -129,7 +129,7 @@ TEST_F(TextDoorFile, PresetBlockNeedsNoFile) {
 }
 
 TEST_F(TextDoorFile, FailuresGiveTheirCodesAndHookNothing) {
-    const pc::InterruptHandler timer = pc::get_vector(pc::timer_vector);
+    const pc::InterruptHandler timer = pc::get_int_vector(pc::timer_vector);
     std::string path = "c:\\bbs\\exitinfo.bbs";
     EXPECT_EQ(door_open(path, ""), door_type_unrecognised);
     EXPECT_EQ(path, "C:\\BBS\\EXITINFO.BBS");
@@ -138,7 +138,7 @@ TEST_F(TextDoorFile, FailuresGiveTheirCodesAndHookNothing) {
     EXPECT_EQ(door_open(path, ""), door_file_missing);
     EXPECT_EQ(open("DOOR.SYS", ""), door_file_unreadable);
     EXPECT_EQ(open("DOOR.SYS", std::string(70'000, 'x')), no_memory);
-    EXPECT_EQ(pc::get_vector(pc::timer_vector), timer);
+    EXPECT_EQ(pc::get_int_vector(pc::timer_vector), timer);
     EXPECT_EQ(caller_received(), "");
 }
 

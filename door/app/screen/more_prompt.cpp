@@ -52,8 +52,9 @@ void draw_local_prompt() {
 pc::KeyCode wait_for_answer() {
     for (;;) {
         const pc::KeyCode key = dos::upper_case(wait_key());
-        if (key == pc::key::enter || key == 'S' || key == 'N' || key == key_exit_request)
+        if (key == pc::key::enter || key == 'S' || key == 'N' || key == key_exit_request) {
             return key;
+        }
     }
 }
 

@@ -5,7 +5,6 @@ namespace door {
 
 enum class Prompt {
     // The sysop's start-up list.
-    display_file = 1,
     share_found = 2,
     share_and_netware = 3,
     memo_file_opened = 4,
@@ -57,6 +56,7 @@ enum class Prompt {
     more = 139,
 
     // The main menu.
+    display_file_name = 1,  // no text to show: it names the screen of command D
     menu_title = 33,
     menu_display = 34,
     menu_information = 35,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 #include "door/app/screen/output.h"
@@ -55,10 +56,15 @@ PromptTexts runtime_prompts() {
     return texts;
 }
 
+void print_table_msg(std::size_t index, std::span<const std::string_view> table) {
+    dos::console::alert(table[index]);
+}
+
+// Some of the messages end where the name of a file must follow.
 [[noreturn]] void refuse_call(door_open_result result, std::string_view file_at_fault) {
     door_newline();
-    dos::console::alert(
-        dos::format("%s%Fs\r\n", door_open_messages.at(result - door_file_missing), file_at_fault));
+    print_table_msg(result - door_file_missing, door_open_messages);
+    dos::console::alert(dos::format("%Fs\r\n", file_at_fault));
     std::exit(result);
 }
 

@@ -17,6 +17,7 @@ constexpr std::size_t max_chain_bytes = 2048;
 constexpr std::size_t max_chain_lines = 30;
 constexpr std::size_t security_width = 4;
 constexpr std::size_t board_name_width = 62;
+constexpr int seconds_per_minute = 60;
 
 // Counted from 1.
 enum ChainLine : std::size_t {
@@ -39,17 +40,6 @@ struct ChainFile {
     std::int32_t number(ChainLine line) const { return dos::text_to_long(text(line)); }
 };
 
-// A board on Linux ends its lines with a bare LF.
-std::string with_dos_line_ends(const std::string& text) {
-    if (dos::contains(text, "\r\n")) return text;
-    std::string converted;
-    for (const char character : text) {
-        if (character == '\n') converted += '\r';
-        converted += character;
-    }
-    return converted;
-}
-
 void take_caller(const ChainFile& chain) {
     door_state.user_record_no = static_cast<std::uint16_t>(chain.number(user_number_line));
     set_caller_name(chain.text(name_line));
@@ -70,7 +60,7 @@ preset_door_block port_and_time(const ChainFile& chain) {
     preset_door_block block;
     const std::string port = chain.text(port_line);
     if (chain.number(remote_line) != 0 && !port.empty()) block.port_digit = port.front();
-    block.minutes_left = std::min<int>(chain.number(seconds_left_line) / 60,
+    block.minutes_left = std::min<int>(chain.number(seconds_left_line) / seconds_per_minute,
                                        std::numeric_limits<std::int16_t>::max());
     return block;
 }
@@ -79,10 +69,12 @@ preset_door_block port_and_time(const ChainFile& chain) {
 
 door_open_result read_chain_txt(preset_door_block& chain_door_block) {
     dos::File file = open_shared_read("chain.txt");
-    const std::string text = file ? read_or_zero(file, max_chain_bytes) : "";
+    std::string text = file ? read_or_zero(file, max_chain_bytes) : "";
     if (text.empty()) return door_file_missing;
 
-    const ChainFile chain{split_lines(with_dos_line_ends(text), max_chain_lines)};
+    // A board on Linux ends its lines with a bare LF.
+    if (!dos::contains(text, "\r\n")) text = dos::with_dos_line_ends(text);
+    const ChainFile chain{split_lines(text, max_chain_lines)};
     take_caller(chain);
     chain_door_block = port_and_time(chain);
     return door_ok;

@@ -12,8 +12,9 @@ CommandLine read_command_line(std::span<char*> arguments) {
     line.config_file_name = dos::to_upper(arguments[0]);
 
     const std::string_view node = arguments.size() > 1 ? arguments[1] : "";
-    if (!node.empty() && !dos::contains_upper(node, "L"))
+    if (!node.empty() && !dos::contains_upper(node, "L")) {
         line.node_number = dos::text_to_long(node);
+    }
 
     // Only their number tells what the third one is.
     if (arguments.size() == 3) line.table_name = arguments[2];

@@ -108,7 +108,7 @@ void browse_command() {
 
 void display_command() {
     ansi_fg(Colour::cyan);
-    if (show_paged_screen_file(prompt(Prompt::display_file))) press_any_key();
+    if (show_paged_screen_file(prompt(Prompt::display_file_name))) press_any_key();
 }
 
 void switch_ansi_command() {

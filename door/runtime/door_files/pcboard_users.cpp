@@ -86,7 +86,7 @@ void decode(std::span<char> stored, std::string_view bytes) {
     bytes.copy(stored.data(), stored.size());
 }
 
-// And back; the field's width then cuts the bytes or pads them with blanks.
+// And back.
 
 std::string encode(std::span<const char> text) {
     return {text.begin(), text.end()};
@@ -94,6 +94,12 @@ std::string encode(std::span<const char> text) {
 
 std::string encode(int number) {
     return word_bytes(number);
+}
+
+// Cut to the field's width, or filled up to it with blanks.
+void copy_padded(std::string bytes, std::size_t offset, std::size_t width) {
+    bytes.resize(width, ' ');
+    users_record_raw.replace(offset, width, bytes);
 }
 
 std::int64_t record_offset() {
@@ -140,9 +146,7 @@ bool pcb_writeback_field(const void* field) {
     for_each_field(door_state.user_record,
                    [&](auto& member, std::size_t offset, std::size_t width) {
                        if (&member != field) return;
-                       std::string bytes = encode(member);
-                       bytes.resize(width, ' ');
-                       users_record_raw.replace(offset, width, bytes);
+                       copy_padded(encode(member), offset, width);
                        found = users_record_changed = true;
                    });
     return found;

@@ -64,6 +64,14 @@ void end_interrupt() {
 
 // Receiving.
 
+void rts_on() {
+    uart_out(uart::mcr, mcr_rts_on);
+}
+
+void rts_off() {
+    uart_out(uart::mcr, mcr_rts_off);
+}
+
 // Bytes that were under way when RTS dropped still find room. Only a full ring loses its oldest.
 void store_byte(char byte) {
     SerialState& state = serial_state;
@@ -188,8 +196,11 @@ void uart_handler(pc::Registers&) {
 // A caller who has sent XOFF must be heard even while the ring is nearly full: the foreground is
 // waiting for the byte that releases the output, and reads nothing until then.
 void update_rts() {
-    uart_out(uart::mcr,
-             serial_state.rts_hold && !serial_state.xoff_held ? mcr_rts_off : mcr_rts_on);
+    if (serial_state.rts_hold && !serial_state.xoff_held) {
+        rts_off();
+    } else {
+        rts_on();
+    }
 }
 
 void start_transmitter() {
@@ -214,16 +225,16 @@ void tx_flush() {
 }
 
 void take_irq() {
-    saved = {pc::get_vector(irq_vector()), pc::port_in(pic::master_mask_port),
+    saved = {pc::get_int_vector(irq_vector()), pc::port_in(pic::master_mask_port),
              pc::port_in(pic::slave_mask_port)};
-    pc::set_vector(irq_vector(), uart_handler);
+    pc::set_int_vector(irq_vector(), uart_handler);
     set_irq_masks(0, 0);
     end_interrupt();
 }
 
 void release_irq() {
     set_irq_masks(saved.master_mask, saved.slave_mask);
-    pc::set_vector(irq_vector(), saved.handler);
+    pc::set_int_vector(irq_vector(), saved.handler);
 }
 
 }  // namespace door
