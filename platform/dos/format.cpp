@@ -119,7 +119,8 @@ private:
         if (letter == 's') {
             const std::string_view* text = argument.text();
             if (!text) return false;
-            put_padded(conversion, text->substr(0, conversion.precision.value_or(text->size())));
+            const std::size_t most = conversion.precision.value_or(text->size());
+            put_padded(conversion, before_first(text->substr(0, most), '\0'));
             return true;
         }
         if (!argument.number()) return false;

@@ -1,9 +1,11 @@
 // The one formatter behind every printf format of the system.
 //
 // It knows %d %i %u %x %X %o %c %s and %%, the flags - 0 + and blank, widths and precisions (also
-// as *), and passes over the size letters F, N, h and l. Formats come from a file that the sysop
-// edits, so none can do harm: a conversion that is unknown, or whose argument is missing or of the
-// wrong kind, comes out as it was written, and widths are bounded.
+// as *), and passes over the size letters F, N, h and l. The text of a %s ends at its first NUL.
+//
+// Formats come from a file that the sysop edits, so none can do harm: a conversion that is unknown,
+// or whose argument is missing or of the wrong kind, comes out as it was written, and widths are
+// bounded.
 #pragma once
 
 #include <concepts>

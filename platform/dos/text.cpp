@@ -42,6 +42,10 @@ std::string_view before_first(std::string_view text, char character) {
     return text.substr(0, text.find(character));
 }
 
+std::string_view without_padding(std::string_view field) {
+    return trim_right(before_first(field, '\0'));
+}
+
 std::string with_dos_line_ends(std::string_view text) {
     std::string stored;
     stored.reserve(text.size());

@@ -38,6 +38,9 @@ std::string_view trim_right(std::string_view text);
 std::string_view trim_right_char(std::string_view text, char character);
 std::string_view before_first(std::string_view text, char character);  // all of it without one
 
+// What a field holds, be it padded with blanks or, as some programs do it, with NULs.
+std::string_view without_padding(std::string_view field);
+
 // Text mode: a CR before each LF.
 std::string with_dos_line_ends(std::string_view text);
 

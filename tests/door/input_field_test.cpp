@@ -42,6 +42,8 @@ const Edit edits[] = {
     {"ClearedNumberTakesANewPoint", money, "1.25", ctrl_y + "20.5", "[20.5    ]", "20.5"},
     {"WholeNumberTakesDigitsOnly", {"F", 'N', 4}, "", "-1.x2", "[12  ]", "12", 3},
     {"UntouchedDateKeepsItsCentury", date, "19300517", end, "[05/17/30]", "19300517"},
+    {"BlankDateIsTypedAnew", date, "", "05/17/93", "F : [05/17/93]", "19930517"},
+    {"NulsArePadding", word, {'a', 'b', '\0', '\0'}, end + "c", "[abc   ]", "abc"},
     {"DateIsEditedAsShown", date, "19930517", "11", "[11/17/93]", "19931117"},
     {"UnseenValueIsReplaced",
      {"F", 'C', 55},

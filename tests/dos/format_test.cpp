@@ -8,6 +8,7 @@
 namespace {
 
 using dos::format;
+using namespace std::string_literals;
 
 std::string by_the_library(const std::string& pattern, auto argument) {
     char text[64];
@@ -25,7 +26,9 @@ TEST(Format, AgreesWithTheLibrary) {
                 }
             }
             const std::string pattern = start + sizes + "s>";
-            EXPECT_EQ(format(pattern, "text"), by_the_library(pattern, "text")) << pattern;
+            for (const std::string& text : {"text"s, "to\0 here"s}) {
+                EXPECT_EQ(format(pattern, text), by_the_library(pattern, text.c_str())) << pattern;
+            }
         }
     }
 }

@@ -15,7 +15,7 @@ bool is_default_settings(std::string_view owner) {
 
 bool is_caller(std::string_view owner) {
     const std::string_view name = dos::trim_right(door_state.caller_name);
-    return !name.empty() && dos::equal_ignoring_case(dos::trim_right(owner), name) &&
+    return !name.empty() && dos::equal_ignoring_case(dos::without_padding(owner), name) &&
            !is_default_settings(owner);
 }
 

@@ -214,9 +214,6 @@ void start_from(Editor& editor, std::string_view existing) {
     editor.text = existing;
     editor.text.resize(static_cast<std::size_t>(editor.width), ' ');
     editor.text_unseen = editor.width > widest_frame;
-
-    // A blank number has no point yet, and must be able to get one.
-    if (dos::trim_right(existing).empty()) return;
     editor.point_entered = editor.takes_point();
     editor.limit = editor.width;
 }
@@ -242,13 +239,15 @@ std::string input_field(int width, char type, int decimals,
     editor.decimals = decimals;
     blank_text(editor);
 
-    const bool framed = width <= widest_frame;
-    const bool editing = existing && !existing->empty();
+    // A blank value is typed anew: it is no date to convert, and a number still needs its point.
+    const std::string_view value = dos::without_padding(existing.value_or(""));
+    const bool editing = !value.empty();
     const bool editing_date = editing && dos::upper_case(type) == dbase::date_field;
 
+    const bool framed = width <= widest_frame;
     if (framed) bbs_printf(Prompt::open_bracket);
     if (width <= widest_with_cursor_keys) ansi_save_cursor();  // where Home goes
-    if (editing) start_from(editor, editing_date ? date_as_shown(*existing) : *existing);
+    if (editing) start_from(editor, editing_date ? date_as_shown(value) : value);
     const std::string as_shown = editor.text;
     if (framed) {
         bbs_print(as_shown);
@@ -259,7 +258,7 @@ std::string input_field(int width, char type, int decimals,
     edit(editor);
 
     // The form that is shown has no century, so an untouched date must not be read back from it.
-    return editing_date && editor.text == as_shown ? std::string(*existing) : editor.text;
+    return editing_date && editor.text == as_shown ? std::string(value) : editor.text;
 }
 
 std::int32_t input_number(int digits) {

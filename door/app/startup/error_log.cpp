@@ -68,7 +68,9 @@ bool append_to_error_log(std::string_view text) {
     dos::File log(
         config_record.error_log,
         {.access = dos::Access::append, .creation = dos::Creation::when_missing, .text = true});
-    return log && log.write(text);
+    if (!log) return false;
+    log.write(text);
+    return true;
 }
 
 }  // namespace door

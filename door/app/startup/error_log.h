@@ -19,7 +19,7 @@ bool checked(int result, std::string_view task);
 // Reports, then ends the program with `last_result` as its exit code.
 [[noreturn]] void fatal_report(std::string_view task);
 
-// Appends a text to the log in one piece.
+// Appends a text to the log in one piece. False when the log cannot be opened.
 bool append_to_error_log(std::string_view text);
 
 }  // namespace door

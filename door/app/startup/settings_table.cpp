@@ -30,7 +30,7 @@ const std::string& FieldReader::get_link_field() {
 }
 
 std::string FieldReader::text(std::size_t width) {
-    return std::string(dos::trim_right(std::string_view(get_link_field()).substr(0, width)));
+    return std::string(dos::without_padding(std::string_view(get_link_field()).substr(0, width)));
 }
 
 std::string FieldReader::text_or(std::string_view when_empty) {

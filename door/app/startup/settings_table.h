@@ -20,7 +20,7 @@ public:
     // As it is stored. A field that cannot be read is reported and gives the text before it.
     const std::string& get_link_field();
 
-    // Without trailing blanks. The name of a file is never cut to a width.
+    // Without its padding. The name of a file is never cut to a width.
     std::string text(std::size_t width = std::string::npos);
     std::string text_or(std::string_view when_empty);
     char letter_or(char when_empty);  // in upper case

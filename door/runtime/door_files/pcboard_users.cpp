@@ -70,7 +70,7 @@ void for_each_field(UserRecord& user, const auto& field) {
 // From a field's bytes to its member.
 
 void decode(std::string& text, std::string_view bytes) {
-    text = dos::trim_right(text_at(bytes, 0, bytes.size()));
+    text = dos::without_padding(bytes);
     if (text.empty() && bytes.starts_with(' ')) text = " ";
 }
 
