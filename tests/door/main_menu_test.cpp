@@ -154,6 +154,23 @@ TEST_F(ConfigMenus, CallerCanChangeTablesAHundredTimes) {
     EXPECT_EQ(board.error_log(), "");
 }
 
+TEST_F(ConfigMenus, NothingOfOneTablesLinksOrProfileCarriesOverToTheNext) {
+    offer("MENU.DBF", {{"ORDERS.DBF"}, {"PARTS.DBF"}});
+    board.write("MENU.SCR", "Pick a table");
+    board.serve({{"OWNER"}, {"SIZE"}}, {}, {{"Owner"}, {"Paper size", "", "S"}});
+    write_table(board.path("ORDERSS.DBF"), {{"OWNER"}, {"SIZE"}}, {{"JOHN SMITH", "A4"}});
+    board.write_configuration("PARTSC.DBF", {{"DBFNAME", "PARTS.DBF"}, {"table_title", "Parts"}});
+    board.serve({{"OWNER"}, {"PART"}}, {{"JOHN SMITH", "Sprocket"}}, {{"Owner"}}, "PARTS");
+
+    Call call(board);
+    call.caller().answer("Pick a table", "1\r");
+    call.command("I").answer("Change them now?", "n\r");
+    call.command("G").answer("Pick a table", "2\r");
+    call.command("I").answer(any_key, " ");
+    call.command("B").expect(" PART : Sprocket");
+    EXPECT_EQ(board.error_log(), "");
+}
+
 TEST_F(ConfigMenus, MissingMenuTableEndsTheDoor) {
     EXPECT_EQ(Call(board).finish(), 1);
     EXPECT_THAT(board.error_log(), HasSubstr("Trying to Open CHOICE .DBF"));

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "tests/door/board.h"
+#include "tests/support/door_files.h"
 
 namespace test {
 namespace {
@@ -72,6 +73,7 @@ const FailedStart failed_starts[] = {
      {"KALDRO", "1", "USERS", "x"}},
     {"BadPortOption", setting({{"port_option", "PORT:3F8"}}), "Port syntax error", 7},
     {"NoLinkTable", removing("ORDERSL.DBF"), "Linkage .DBF file won't OPEN", file_missing},
+    {"NoTableDirectory", setting({{"DBFNAME", "GONE\\ORDERS.DBF"}}), "won't OPEN", file_missing},
     {"NoMainTable", removing("ORDERS.DBF"), "Opening the Main .DBF", file_missing},
 };
 
@@ -129,15 +131,9 @@ TEST_F(DoorStart, ThirdArgumentNamesTheTable) {
 
 TEST_F(DoorStart, ChainTxtIsReadWithEitherLineEnd) {
     for (const std::string line_end : {"\r\n", "\n"}) {
-        std::vector<std::string> lines(22);
-        lines[2] = "ADA K LOVELACE";
-        lines[14] = "1";
-        lines[15] = "  2759.90";
-        lines[19] = "38400";
-        lines[20] = "2";
-        std::string text;
-        for (const std::string& line : lines) text += line + line_end;
-        use_door_file("CHAIN.TXT", text);
+        const std::map<int, std::string> lines = {
+            {3, "ADA K LOVELACE"}, {15, "1"}, {16, "  2759.90"}, {20, "38400"}, {21, "2"}};
+        use_door_file("CHAIN.TXT", text_file(22, lines, line_end));
 
         Call call(board);
         call.command("I").expect("ADA, this").expect(": ADA K LOVELACE").expect(": 38400");
@@ -150,6 +146,85 @@ TEST_F(DoorStart, CallerWhomTheDoorFileDoesNotNameIsAsked) {
     Call call(board);
     call.caller().answer("full name", "quentin blake\r");
     call.command("I").expect("QUENTIN, this").expect(": QUENTIN BLAKE");
+}
+
+TEST_F(DoorStart, InformationScreenShowsWhatTheDoorFileCanKnow) {
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"PCBOARD.SYS", pcboard_sys({{84, "ADA BYRON"}}),
+         "Port speed       : 38400\r\nMinutes at logon : 30\r\nError correction : yes\r\n"},
+        {"DORINFO1.DEF",
+         text_file(12, {{4, "COM1"}, {5, "2400"}, {7, "ADA"}, {8, "BYRON"}, {9, "BATH"}}),
+         "From             : BATH\r\nConnect speed    : 2400\r\n"},
+        {"CALLINFO.BBS",
+         text_file(38,
+                   {{1, "ADA BYRON"}, {2, "3"}, {17, "555"}, {20, "Z"}, {30, "COM1"}, {34, "N"}}),
+         "Phone            :  data \r\nFrom             : 77\r\nConnect speed    : 9600\r\n"
+         "Port speed       : 77\r\nMinutes at logon : 77\r\nProtocol         : Z\r\n"
+         "Uploads          : 77\r\nLast file scan   : 77\r\nError correction : no\r\n"}};
+    for (const Case& test : cases) {
+        use_door_file(test.name, test.bytes);
+        Call call(board);
+        EXPECT_THAT(call.command("I").expect(any_key).text(),
+                    HasSubstr(": ADA BYRON\r\n" + test.shown + "\r\n\r\nPress"));
+    }
+}
+
+TEST_F(DoorStart, DorinfoGraphicsOneIsAnAnsiCaller) {
+    board.write("WELCOME.SCR", "<ansi>");
+    board.write("WELCOME.BBS", "<plain>");
+    for (const auto& [graphics, shown] : {std::pair{"1", "<ansi>"}, {"0", "<plain>"}}) {
+        use_door_file("DORINFO1.DEF", text_file(12, {{4, "COM1"}, {10, graphics}}));
+        EXPECT_THAT(Call(board).caller().expect(any_key).text(), HasSubstr(shown));
+    }
+}
+
+TEST_F(DoorStart, PcboardSysGoesBackWithTheSysopsSwitchesHoweverTheCallEnds) {
+    constexpr std::size_t minutes_left = 109;
+    const std::string users = std::string(400, '1') + std::string(25, ' ') + "BATH";
+    board.write("USERS", users);
+    board.configure({{"bbs_type", "PCBOARD"}});
+    for (const auto& [last_keys, exit_code] : {std::pair{"q\r", 0}, {"\033[19~", 1}}) {  // F8
+        use_door_file("PCBOARD.SYS", pcboard_sys());
+        Call call(with_arguments({"KALDRO", "1", "USERS", "x"}, Console::terminal));
+        call.sysop().expect_on_screen("Your command?").expect_on_screen("- BATH");
+        call.sysop().send("\033OR\033x").expect_on_screen("(P)").send(last_keys);  // F3, Alt-X
+        EXPECT_EQ(call.finish(), exit_code);
+
+        const std::string written = board.read("PCBOARD.SYS");
+        const int minutes = written.at(minutes_left);
+        EXPECT_NEAR(minutes, 30, 2);
+        EXPECT_EQ(written, pcboard_sys({{2, "-1"}, {8, "X"}, {minutes_left, word(minutes)}}));
+        EXPECT_EQ(board.read("USERS"), users);
+    }
+}
+
+TEST_F(DoorStart, TablesPaddedWithNulsAreUnderstood) {
+    const std::string nuls(3, '\0');
+    board.configure({{"DBFNAME", "ORDERS.DBF" + nuls}, {"view_level", "2"}});
+    board.serve({{"OWNER", 'C', 25}, {"PART"}}, {{"JOHN SMITH" + nuls, "Sprocket"}});
+    Call(board).command("B").expect("Sprocket");
+}
+
+TEST_F(DoorStart, NoByteOfTheCallControlsTheSysopsTerminal) {
+    const std::string set_title = "\033]0;owned\a";
+    const std::string ask_status = "\2335n";  // with the one-byte form of ESC [
+    board.log_on({.name = set_title});
+    board.write("BULLETIN.SCR", set_title + ask_status);
+    board.serve({{"OWNER", 'C', 25}}, {{set_title + ask_status}});
+
+    Call call(board.door(Line::socket, Console::terminal));
+    call.command("D").expect(any_key);
+    call.sysop().expect_on_screen(any_key).send(" ");
+    call.command(ask_status).expect(any_key);
+    call.sysop().expect_on_screen("not a command").send(" ");
+    call.command("B").expect("]uit");
+    EXPECT_THAT(call.sysop().expect_on_screen("]uit").received(),
+                Not(testing::AnyOf(HasSubstr("\033]"), HasSubstr(ask_status))));
 }
 
 TEST_F(DoorStart, ServesACallerOnEveryKindOfPortAndLine) {

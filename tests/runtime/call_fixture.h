@@ -1,10 +1,9 @@
-// A booted PC with a scripted caller, and the door files that start a call on it.
+// A booted PC with a scripted caller, and the ways to start a call on it.
 #pragma once
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "door/runtime/call.h"
@@ -15,46 +14,21 @@
 #include "platform/pc/timer.h"
 #include "platform/pc/video.h"
 #include "tests/fake_host/fake_host.h"
+#include "tests/support/door_files.h"
 #include "tests/support/scratch.h"
 
 using namespace door;
 using namespace fake_host;
 using namespace std::chrono_literals;
 using namespace std::string_literals;
+using test::Fields;
+using test::patched;
+using test::pcboard_sys;
+using test::text_file;
+using test::word;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-// Lines by their number; those between them hold a filler.
-inline std::string text_file(int line_count, std::map<int, std::string> lines,
-                             std::string_view line_end = "\r\n") {
-    std::string text;
-    for (int line = 1; line <= line_count; ++line) {
-        text.append(lines.try_emplace(line, "77").first->second).append(line_end);
-    }
-    return text;
-}
-
-// Fields by their offset.
-using Fields = std::map<std::size_t, std::string>;
-
-inline std::string patched(std::string bytes, const Fields& fields) {
-    for (const auto& [offset, field] : fields) bytes.replace(offset, field.size(), field);
-    return bytes;
-}
-
-inline std::string word(int value) {
-    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-}
-
-// JOHN DOE, record 2, on node 7 and COM1, with 30 minutes left.
-inline std::string pcboard_sys(const Fields& changes = {}) {
-    const Fields fields = {{0, "-1 0 0 0 -1Y"}, {13, "38400"},   {18, "9600"},  {23, word(2)},
-                           {25, "JOHN"},        {54, word(-20)}, {56, "11:40"}, {78, word(0)},
-                           {84, "JOHN DOE"},    {109, word(30)}, {111, "\7"},   {112, "22:00"},
-                           {117, " 0 0"},       {125, "1"}};
-    return patched(patched(std::string(128, ' '), fields), changes);
-}
 
 inline std::string repeated(std::string_view text, int count) {
     std::string all;
