@@ -82,13 +82,15 @@ int send(const Request& request) {
     return transfer(request, arguments, "") == exit_done ? result : exit_failed;
 }
 
-// Left in its restricted mode, the receiver runs no commands, and refuses absolute names and those
-// that lead upwards. So all that it writes stays in the staging directory.
+// Left in its restricted mode, the receiver runs no commands. It is told to drop the directories of
+// a name as well: it would write nowhere else in any case, but it looks at the file that a name
+// leads to before it refuses, and then gives up the whole batch.
 int receive_batch(const Request& request) {
     const Staging staging(dos::join_path(request.name, "UPLOAD"));
     if (!staging) return complain_about(request.name);
 
-    const int code = transfer(request, {"--binary", "--keep-uppercase"}, staging.path());
+    const int code =
+        transfer(request, {"--binary", "--keep-uppercase", "--junk-path"}, staging.path());
     if (code != exit_done && code != receiver_gave_up) return exit_failed;
     const bool landed = land_uploads(staging.path(), request.name);
     return landed && code == exit_done ? exit_done : exit_failed;

@@ -44,9 +44,7 @@ bool land_uploads(const std::string& staged, const std::string& directory) {
     std::ranges::sort(entries);
     bool all_landed = true;
     for (const std::string& entry : entries) {
-        const std::string path = staged + '/' + entry;
-        const bool is_directory = host::entry_kind(path) == host::EntryKind::directory;
-        all_landed &= is_directory ? land_uploads(path, directory) : land_file(path, directory);
+        all_landed &= land_file(staged + '/' + entry, directory);
     }
     return all_landed;
 }

@@ -5,7 +5,7 @@
 
 namespace tools {
 
-// Every file below the host directory `staged` goes straight into the DOS directory: onto the empty
+// Every file in the host directory `staged` goes into the DOS directory: onto the empty
 // file that reserves its name, or else under a plain name. That name gets a number if a file with
 // content has it, since the sender has been told that the upload arrived.
 bool land_uploads(const std::string& staged, const std::string& directory);

@@ -142,21 +142,24 @@ TEST_F(Dsz, AnUploadReplacesNothingThatHasContent) {
 }
 
 TEST_F(Dsz, ASenderReachesNothingOutsideAndRunsNothing) {
-    // From the staging directory this leads to the board's own.
+    // From the staging directory ../../ leads to the board's own.
     elsewhere.write("PARTS.DBF", "hostile");
-    elsewhere.write("a/b/unused", "");
+    elsewhere.write("a/b/FIRST", "first");
     board.write("PARTS.DBF", "table");
-    Program climbing(dsz({"rz", "NODE1"}));
-    climbing.caller().hand_to({"sz", "-f", "-y", "../../PARTS.DBF"}, elsewhere.path("a/b"));
-    EXPECT_NE(climbing.finish(), 0);
-
-    const auto written = std::filesystem::last_write_time(board.path("PARTS.DBF"));
-    EXPECT_NE(transfer({"rz", "NODE1"}, {"sz", "-f", "-y", board.path("PARTS.DBF")}), 0);
+    board.write("OTHER.DBF", "other");
+    for (const std::string protocol : {"z", "b"}) {
+        Program program(dsz({"r" + protocol, "NODE1"}));
+        program.caller().hand_to(
+            {"s" + protocol, "-f", "FIRST", "../../PARTS.DBF", board.path("OTHER.DBF")},
+            elsewhere.path("a/b"));
+        EXPECT_EQ(program.finish(), 0);
+        EXPECT_THAT(board.list("node1"), ElementsAre("FIRST", "OTHER.DBF", "PARTS.DBF"));
+        run({"COMMAND.COM", "/C", "ECHO", "Y", "|", "DEL", "NODE1\\*.*", ">NUL"});
+    }
     transfer({"rz", "NODE1"}, {"sz", "-c", "touch " + board.path("RAN")});
 
     EXPECT_EQ(board.read("PARTS.DBF"), "table");
-    EXPECT_EQ(std::filesystem::last_write_time(board.path("PARTS.DBF")), written);
-    EXPECT_THAT(board.list(), ElementsAre("PARTS.DBF", "attach", "node1"));
+    EXPECT_THAT(board.list(), ElementsAre("OTHER.DBF", "PARTS.DBF", "attach", "node1"));
     EXPECT_THAT(board.list("node1"), IsEmpty());
 }
 
