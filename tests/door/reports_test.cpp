@@ -110,7 +110,7 @@ TEST_F(Reports, OnlyTheCallersOwnRecordsAtViewLevelTwo) {
     EXPECT_THAT(board.list("ATTACH"), IsEmpty());
 }
 
-TEST_F(Reports, LargeTableIsReportedWholeWithoutCountingEachRecordAloud) {
+TEST_F(Reports, LargeTableIsReportedWholeAndEachRecordIsCounted) {
     Rows rows;
     std::string expected;
     for (int number = 100'001; number <= 120'500; ++number) {
@@ -120,7 +120,7 @@ TEST_F(Reports, LargeTableIsReportedWholeWithoutCountingEachRecordAloud) {
     board.serve({{"OWNER", 'C', 6}}, rows);
     use_format("@#001\r\n");
     EXPECT_TRUE(download_all() == expected);
-    EXPECT_THAT(shown, HasSubstr("190002000020500"));
+    EXPECT_THAT(shown, HasSubstr("204982049920500"));
 }
 
 }  // namespace

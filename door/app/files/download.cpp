@@ -22,12 +22,8 @@
 namespace door {
 namespace {
 
-// Beyond this many records the count goes up in steps of as many, so that it does not take the line
-// longer to show than the report takes to make.
-constexpr dbase::record_number progress_step = 1000;
-
-void show_progress(dbase::record_number done, dbase::record_number total) {
-    if (done > progress_step && done % progress_step != 0 && done != total) return;
+// Each count is written over the one before.
+void show_progress(dbase::record_number done) {
     bbs_printf("%ld", done);
     ansi_restore_cursor();
 }
@@ -37,7 +33,7 @@ void write_report(dbase::table_handle table, dbase::record_number first,
     Report report(table, config_record.report_format, ReportMode::download);
     for (dbase::record_number done = 0; done < total && !door_state.exit_requested; ++done) {
         report.add(first + done);
-        show_progress(done + 1, total);
+        show_progress(done + 1);
     }
 }
 
