@@ -26,15 +26,16 @@ struct Archiver {
     const char* extension;
     const char* add_command;
     Prompt offer;
+    const char* not_found;
 };
 
-constexpr Archiver zip_archiver = {'Z', "PKZIP.EXE", ".ZIP", "-a", Prompt::offer_zip};
 constexpr std::array archivers = {
-    zip_archiver,
-    Archiver{'J', "ARJ.EXE", ".ARJ", "a", Prompt::offer_arj},
-    Archiver{'L', "LHA.EXE", ".LZH", "a", Prompt::offer_lzh},
-    Archiver{'A', "PKARC.EXE", ".ARC", "-a", Prompt::offer_arc},
+    Archiver{'Z', "PKZIP.EXE", ".ZIP", "-a", Prompt::offer_zip, "PKZIP.EXE NOT FOUND IN PATH"},
+    Archiver{'J', "ARJ.EXE", ".ARJ", "a", Prompt::offer_arj, "ARJ.EXE NOT FOUND IN PATH"},
+    Archiver{'L', "LHA.EXE", ".LZH", "a", Prompt::offer_lzh, "LHA.EXE NOT FOUND IN PATH"},
+    Archiver{'A', "PKARC.EXE", ".ARC", "-a", Prompt::offer_arc, "PKARC.EXE NOT FOUND IN PATH"},
 };
+constexpr const Archiver& zip_archiver = archivers.front();
 
 constexpr char caller_selects = 'S';
 constexpr const char* other_uploads_extension = ".SUP";
@@ -108,7 +109,7 @@ std::optional<std::string> zipupfile(std::string_view path, std::string_view arc
 
     const auto program = dos::find_program(archiver->program);
     if (!program) {
-        error_report(dos::format("%s NOT FOUND IN PATH", archiver->program));
+        error_report(archiver->not_found);
         return std::nullopt;
     }
 

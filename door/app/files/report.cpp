@@ -17,8 +17,8 @@ namespace {
 
 using Kind = ReportPiece::Kind;
 
-constexpr dos::OpenMode appending = {.access = dos::Access::append,
-                                     .creation = dos::Creation::when_missing};
+constexpr dos::OpenMode apreport_buffer = {.access = dos::Access::append,
+                                           .creation = dos::Creation::when_missing};
 constexpr dos::OpenMode anew = {.access = dos::Access::write, .creation = dos::Creation::always};
 
 constexpr std::size_t write_size = 64 * 1024;
@@ -67,15 +67,15 @@ void Report::add(dbase::record_number record) {
 
     if (!layout_) begin();
     for (ReportPiece& piece : *layout_) print(piece, record);
-    if (second_.pending.size() >= write_size) flush();
+    if (second_.report_buffer.size() >= write_size) flush();
 }
 
 void Report::begin() {
     constexpr std::string_view second_task = "Trying to OPEN/CREATE Print Processing jobnum REPORT";
     if (mode_ == ReportMode::download) {
-        second_.file = open_output(download_report_file(), appending, second_task);
+        second_.file = open_output(download_report_file(), apreport_buffer, second_task);
     } else {
-        out_.file = open_output(print_out_file(), appending,
+        out_.file = open_output(print_out_file(), apreport_buffer,
                                 "Trying to OPEN/CREATE Print Processing OUT during print_rec()");
         if (config_record.attachments) {
             second_.file = open_output(job_report_file(), anew, second_task);
@@ -86,22 +86,25 @@ void Report::begin() {
 
 void Report::print(ReportPiece& piece, dbase::record_number record) {
     if (piece.kind == Kind::text) return write(piece.text);
-    if (piece.kind == Kind::record_number) return write(std::to_string(record));
+    if (piece.kind == Kind::record_heading) {
+        return write(dos::format("\r\nData Report of Record #%ld of %ld :", record,
+                                 description_.record_count));
+    }
 
     if (!checked(dbase::dfget(table_, piece.field, field_buffer_),
                  "Trying to Get Field Info during print_rec()")) {
         piece = {};  // it would fail again, with a pause, for every record
     } else if (piece.kind == Kind::memo) {
         print_memo(field_buffer_);
-    } else if (piece.kind == Kind::memo_block) {
-        write(std::to_string(dos::text_to_long(field_buffer_)));
+    } else if (piece.kind == Kind::memo_heading) {
+        write(dos::format("\r\nMEMO RECORD #%d :\r\n", dos::text_to_long(field_buffer_)));
     } else {
         write(field_buffer_);
     }
 }
 
 void Report::print_memo(std::string_view value) {
-    if (format_name_.empty() && second_.file) second_.pending += "\r\n";
+    if (format_name_.empty() && second_.file) second_.report_buffer += "\r\n";
 
     std::string memo;
     last_result = dbase::trget(served_table.main_memo_handle, dos::text_to_long(value), memo,
@@ -112,15 +115,19 @@ void Report::print_memo(std::string_view value) {
 }
 
 void Report::write(std::string_view text) {
-    if (out_.file) out_.pending += text;
-    if (second_.file) second_.pending += text;
+    if (out_.file) out_.report_buffer += text;
+    if (second_.file) second_.report_buffer += text;
 }
 
 void Report::flush() {
-    for (Output* output : {&out_, &second_}) {
-        write_output(output->file, output->pending);
-        output->pending.clear();
-    }
+    write_output(out_.file, out_.report_buffer);
+    write_output(second_.file, second_.report_buffer);
+    clear_report_buffer();
+}
+
+void Report::clear_report_buffer() {
+    out_.report_buffer.clear();
+    second_.report_buffer.clear();
 }
 
 void print_rec(dbase::table_handle table, dbase::record_number record, std::string_view format_name,
@@ -129,9 +136,9 @@ void print_rec(dbase::table_handle table, dbase::record_number record, std::stri
 }
 
 void print_process(bool failed) {
-    dos::File out = open_output(print_out_file(), appending,
+    dos::File out = open_output(print_out_file(), apreport_buffer,
                                 "Trying to OPEN Print Processing OUT during print_process()");
-    dos::File job = open_output(job_report_file(), appending,
+    dos::File job = open_output(job_report_file(), apreport_buffer,
                                 "Trying to OPEN Print Processing jobnum during print_process()");
     write_output(out, job_line(failed));
     write_output(job, job_line(failed));

@@ -31,7 +31,7 @@ private:
     // Whole records gather here, so that a write never holds part of one.
     struct Output {
         dos::File file;
-        std::string pending;
+        std::string report_buffer;
     };
 
     void begin();
@@ -39,6 +39,7 @@ private:
     void print_memo(std::string_view value);
     void write(std::string_view text);
     void flush();
+    void clear_report_buffer();
 
     IdleLimitsLifted idle_limits_lifted_;
     dbase::table_handle table_;

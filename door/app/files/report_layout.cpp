@@ -71,10 +71,8 @@ public:
         }
     }
 
-    void add_every_field(dbase::record_number record_count) {
-        add_text("\r\nData Report of Record #");
-        add(Kind::record_number);
-        add_text(dos::format(" of %ld :", record_count));
+    void add_every_field() {
+        add(Kind::record_heading);
         for (dbase::field_number field = 0; has(field); ++field) add_field(field);
         add_template(dos::format("\r\n%s", prompt(Prompt::report_end)));
     }
@@ -90,9 +88,7 @@ private:
 
     void add_field(dbase::field_number field) {
         if (is_memo(field)) {
-            add_text("\r\nMEMO RECORD #");
-            add(Kind::memo_block, field);
-            add_text(" :\r\n");
+            add(Kind::memo_heading, field);
             add(Kind::memo, field);
         } else {
             add_text("\r\n");
@@ -125,7 +121,7 @@ std::optional<ReportLayout> load_report_layout(std::string_view format_name,
                                                const TableDescription& description) {
     LayoutBuilder builder(description.fields, max_label_width(table));
     if (format_name.empty()) {
-        builder.add_every_field(description.record_count);
+        builder.add_every_field();
     } else if (const auto format = read_format_file(format_name)) {
         builder.add_template(*format);
     } else {

@@ -12,7 +12,7 @@
 namespace door {
 
 struct ReportPiece {
-    enum class Kind { text, value, memo, memo_block, record_number };
+    enum class Kind { text, value, memo, record_heading, memo_heading };
 
     Kind kind = Kind::text;
     dbase::field_number field = 0;  // of a value it may be one that the table lacks
