@@ -6,8 +6,8 @@
 #include "door/app/browser/rights.h"
 #include "door/app/browser/search.h"
 #include "door/app/browser/search_levels.h"
+#include "door/app/startup/config.h"
 #include "door/runtime/keys.h"
-#include "platform/dos/text.h"
 
 namespace door {
 namespace {
@@ -27,7 +27,7 @@ void show_first_line() {
         offer_key("U", Prompt::keys_undelete);
     }
     if (may_download()) offer_key("X", Prompt::keys_download);
-    if (may_add()) offer_key("A", Prompt::keys_add);
+    if (may_add_here()) offer_key("A", Prompt::keys_add);
     offer_key("H", Prompt::keys_help);
 }
 
@@ -68,14 +68,6 @@ void show_command_prompt() {
 void offer_key(std::string_view key, Prompt rest, Colour rest_colour) {
     print_in(Colour::white, "%s", key);
     print_in(rest_colour, "%s", prompt(rest));
-}
-
-pc::KeyCode wait_for_one_of(std::string_view keys) {
-    while (true) {
-        const pc::KeyCode key = dos::upper_case(wait_key());
-        if (key == key_exit_request) return key;
-        if (!pc::is_extended(key) && keys.find(static_cast<char>(key)) != keys.npos) return key;
-    }
 }
 
 pc::KeyCode unless_call_ends(pc::KeyCode key) {

@@ -1,4 +1,4 @@
-// The browser's command prompt, and how its questions take keys.
+// The browser's command prompt, and what its questions share with it.
 #pragma once
 
 #include <string_view>
@@ -13,9 +13,6 @@ void show_command_prompt();
 
 // A white key, and the prompt that goes on after it.
 void offer_key(std::string_view key, Prompt rest, Colour rest_colour = Colour::green);
-
-// Waits for one of these keys, in either case, or for `key_exit_request`; gives it in upper case.
-pc::KeyCode wait_for_one_of(std::string_view keys);
 
 // A call that ends at one of the browser's own prompts has ended well: the exit code is 0.
 pc::KeyCode unless_call_ends(pc::KeyCode key);

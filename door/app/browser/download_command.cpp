@@ -7,7 +7,6 @@
 
 #include "door/app/browser/browser_state.h"
 #include "door/app/browser/command_prompt.h"
-#include "door/app/browser/rights.h"
 #include "door/app/browser/search_levels.h"
 #include "door/app/files/download.h"
 #include "door/app/files/work_directory.h"

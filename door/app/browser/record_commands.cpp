@@ -62,7 +62,7 @@ void reenter_record() {
 }
 
 void add_record() {
-    if (!may_add()) return;
+    if (!may_add_here()) return;
     clear_screen();
     announce_new_record();
     enter_records(dbase::put_mode::append);
@@ -73,7 +73,7 @@ void add_first_record() {
     print_in(Colour::red, "\r\n%s", prompt(Prompt::table_empty));
     print_in(Colour::white, "\r\n\r\n%s\r\n", prompt(Prompt::table_empty_note));
     announce_new_record();
-    if (may_add()) enter_records(dbase::put_mode::append);
+    if (may_add_here()) enter_records(dbase::put_mode::append);
 }
 
 }  // namespace door

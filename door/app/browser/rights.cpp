@@ -15,12 +15,8 @@ bool may_delete() {
     return config_record.edit_level == edit_any_record;
 }
 
-bool may_download() {
-    return config_record.download_level != level_none;
-}
-
-bool may_add() {
-    return !at_result_level() && config_record.add_level != level_none;
+bool may_add_here() {
+    return !at_result_level() && may_add();
 }
 
 bool may_reenter_at_all() {

@@ -8,10 +8,9 @@ namespace door {
 
 bool may_edit_at_all();
 bool may_delete();
-bool may_download();
 
 // Result tables hold copies, so whole records are entered in the served table alone.
-bool may_add();
+bool may_add_here();
 bool may_reenter_at_all();
 
 // These are about the record that was read last.

@@ -15,7 +15,6 @@
 #include "door/app/screen/input_field.h"
 #include "door/app/screen/output.h"
 #include "door/app/startup/config.h"
-#include "door/runtime/keys.h"
 #include "door/runtime/output.h"
 #include "platform/dos/text.h"
 
@@ -111,11 +110,7 @@ bool caller_continues() {
     print_line_in(Colour::yellow, Prompt::batch_incomplete);
     print_line_in(Colour::green, Prompt::ask_continue_batch);
     ansi_fg(Colour::cyan);
-    for (;;) {
-        const pc::KeyCode key = dos::upper_case(wait_key());
-        if (key == 'C') return true;
-        if (key == 'Q' || key == key_exit_request) return false;
-    }
+    return wait_for_one_of("CQ") == 'C';
 }
 
 void give_up_outstanding_jobs() {

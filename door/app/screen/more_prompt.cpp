@@ -8,7 +8,6 @@
 #include "door/runtime/keys.h"
 #include "door/runtime/output.h"
 #include "platform/dos/console.h"
-#include "platform/dos/text.h"
 
 // The prompt interrupts `bbs_print`, so it goes to each side by itself instead of through it.
 
@@ -49,22 +48,13 @@ void draw_local_prompt() {
     if (output_state.colours_on) dos::console::set_attribute(ansi_context.ansi_attr);
 }
 
-pc::KeyCode wait_for_answer() {
-    for (;;) {
-        const pc::KeyCode key = dos::upper_case(wait_key());
-        if (key == pc::key::enter || key == 'S' || key == 'N' || key == key_exit_request) {
-            return key;
-        }
-    }
-}
-
 pc::KeyCode ask_more() {
     const int param_count = std::exchange(ansi_context.ansi_param_count, 0);
     remote_print(callers_prompt());
     ansi_save_position();
     draw_local_prompt();
 
-    const pc::KeyCode answer = wait_for_answer();
+    const pc::KeyCode answer = wait_for_one_of("SN\r");
 
     remote_print("\033[u\033[K");
     ansi_restore_position();

@@ -8,6 +8,7 @@
 #include "door/runtime/keys.h"
 #include "door/runtime/output.h"
 #include "platform/dos/console.h"
+#include "platform/dos/text.h"
 
 namespace door {
 namespace {
@@ -109,6 +110,14 @@ pc::KeyCode press_any_key() {
                prompt(Prompt::open_bracket), prompt(Prompt::enter_key),
                prompt(Prompt::pause_after));
     return wait_key();
+}
+
+pc::KeyCode wait_for_one_of(std::string_view keys) {
+    for (;;) {
+        const pc::KeyCode key = dos::upper_case(wait_key());
+        if (key == key_exit_request) return key;
+        if (!pc::is_extended(key) && keys.find(static_cast<char>(key)) != keys.npos) return key;
+    }
 }
 
 void ansi_rubout(int count) {

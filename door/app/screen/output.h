@@ -52,6 +52,9 @@ void send_char(char character);
 // Asks for a key, waits and gives it.
 pc::KeyCode press_any_key();
 
+// Waits for one of these keys, in either case, or for `key_exit_request`; gives it in upper case.
+pc::KeyCode wait_for_one_of(std::string_view keys);
+
 void ansi_rubout(int count);
 void ansi_left(int count);
 void ansi_right(int count);

@@ -61,6 +61,14 @@ struct ConfigSource {
 inline ConfigRecord config_record;
 inline ConfigSource config_source;
 
+inline bool may_add() {
+    return config_record.add_level != level_none;
+}
+
+inline bool may_download() {
+    return config_record.download_level != level_none;
+}
+
 // Fills `config_record` and makes the served table's directory the current one. It ends the program
 // if the node has no usable record.
 void get_config();

@@ -19,16 +19,8 @@
 namespace door {
 namespace {
 
-bool may_add() {
-    return config_record.add_level != level_none;
-}
-
 bool may_browse() {
     return config_record.edit_level != level_none || config_record.view_level != level_none;
-}
-
-bool may_download() {
-    return config_record.download_level != level_none;
 }
 
 bool chosen_from_menu() {
