@@ -31,7 +31,8 @@ inline const std::string clear_line = "\x19";
 
 class Browse : public Call {
 public:
-    explicit Browse(const Board& board) : Call(board) {
+    explicit Browse(const Board& board, int node = 1)
+        : Call(board.door(Line::socket, Console::none, node)) {
         command("B");
         next_screen();
     }

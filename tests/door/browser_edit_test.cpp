@@ -131,14 +131,19 @@ TEST_F(BrowserEdit, WhatAnotherNodeDidMeanwhileCounts) {
     board.configure({{"edit_level", "2"}});
     Browse call(board);
     call.press("1\r").caller().send("2\r").expect("Type: character");
-    replace_in_table("12.50", "77.00");
+    Browse other_node(board, 2);
+    other_node.press("1\r").press("5\r77\r");
     call.press("new\r");
-    EXPECT_EQ(board.records()[0], (Row{"John Smith", "new item", "own note", "19300517", "77.00"}));
+    EXPECT_EQ(board.records()[0], (Row{"John Smith", "new item", "own note", "19300517", "77.50"}));
 
     call.caller().send("2\r").expect("Type: character");
     replace_in_table("John Smith", "Jane Smith");
     call.press("bad\r");
     EXPECT_EQ(board.records()[0][1], "new item");
+
+    // The other node's screen still shows the record as the caller's.
+    other_node.caller().send("E").expect("Enter this record again?");
+    EXPECT_THAT(other_node.press("Y").screen(), HasSubstr("Jane Smith"));
 }
 
 TEST_F(BrowserEdit, AnAttachmentFieldTakesPlainNamesOnly) {

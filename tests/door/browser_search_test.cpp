@@ -108,6 +108,18 @@ TEST_F(Search, AResultTableThatCannotBeMadeIsLogged) {
     EXPECT_THAT(board.error_log(), HasSubstr("Creating Search Table"));
 }
 
+TEST_F(Search, AResultTableThatCannotBeFilledIsLoggedAndNotShownInPart) {
+    serve_long_table();
+    Launch launch = board.door();
+    launch.command.insert(launch.command.begin(), {"sh", "-c", "ulimit -f 4; exec \"$@\"", "sh"});
+    Call call(launch);
+    call.command("B").answer("]uit", "Sabc\r\rT").expect("Found so far: ").expect("]uit");
+    EXPECT_THAT(call.caller().text(), Not(HasSubstr("NODE1.1")));
+    EXPECT_THAT(call.caller().text(), Not(HasSubstr("No record matches.")));
+    EXPECT_THAT(board.error_log(), HasSubstr("Putting Record to Search Table"));
+    EXPECT_FALSE(result_files_left());
+}
+
 TEST_F(Search, ABlankPausesTheGathering) {
     Browse call(board);
     const std::string stop = "Stop the search here?";
