@@ -25,4 +25,5 @@ endif()
 # Tracing comparisons would cost the most, and teach nothing from a run in a child process.
 if(KIVVEX_FUZZ)
     add_compile_options(-O1 -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+    add_link_options(-fsanitize=fuzzer-no-link)
 endif()
