@@ -134,6 +134,7 @@ private:
             thin_out(bytes, block_size,
                      [&](std::size_t offset) { return is_wanted(first + offset / block_size); });
             if (failed(memos_.file.write(to * block_size, bytes))) return error_cannot_write;
+            memos_.file.start_commit();
             to += blocks_for(bytes.size());
         }
         return status_ok;

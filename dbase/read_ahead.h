@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dbase/shared_file.h"
+#include "dbase/status.h"
 #include "platform/host/clock.h"
 
 namespace dbase {
@@ -28,7 +28,7 @@ public:
     // Reads the next piece, from that record on, by `read(count, piece)`. It is twice as large as
     // the last one, or a single record at the start of a run.
     kit_status fill(std::int64_t record, std::size_t record_length, auto read) {
-        const std::size_t wanted = std::clamp(2 * piece_.size(), record_length, chunk_size);
+        const std::size_t wanted = std::clamp(2 * piece_.size(), record_length, largest_piece);
         const kit_status status = read(wanted / record_length, piece_);
         used_ = 0;
         next_record_ = record;
@@ -50,6 +50,7 @@ public:
 
 private:
     static constexpr std::chrono::milliseconds lifetime{5};
+    static constexpr std::size_t largest_piece = 64 * 1024;
 
     std::string piece_;
     std::size_t used_ = 0;

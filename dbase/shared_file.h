@@ -23,8 +23,9 @@
 
 namespace dbase {
 
-// Bulk reads and copies go in pieces of about this size.
-inline constexpr std::size_t chunk_size = 64 * 1024;
+// A pack reads and writes in pieces of about this size. The host takes much longer to store, and
+// later to free, a file that was written in small ones.
+inline constexpr std::size_t chunk_size = 1024 * 1024;
 
 class SharedFile {
 public:
@@ -42,6 +43,7 @@ public:
 
     // Puts on the disk what this handle has written since it last did so.
     kit_status commit();
+    void start_commit() { file_.start_commit(); }
 
     // The turn, for longer than one operation. Locking twice is locking once.
     kit_status lock();

@@ -16,7 +16,9 @@ kit_status write_table(TableFile& table, const PieceWork& work, dos::File& draft
     const kit_status status = walk_table(table, [&](std::string& records) {
         if (const kit_status worked = work(records); failed(worked)) return worked;
         count += std::ssize(records) / table.layout.record_length;
-        return draft.write(records) ? status_ok : error_cannot_write;
+        if (!draft.write(records)) return error_cannot_write;
+        draft.start_commit();
+        return status_ok;
     });
     if (failed(status)) return status;
 

@@ -173,6 +173,10 @@ bool File::commit() {
     return checked(host::sync_file(descriptor_));
 }
 
+void File::start_commit() {
+    host::start_sync(descriptor_);
+}
+
 bool File::lock(Region region, Lock kind, std::chrono::milliseconds patience) {
     if (!is_lockable(region)) return fail(Error::invalid_parameter);
     const auto wanted = kind == Lock::shared ? host::LockKind::shared : host::LockKind::exclusive;

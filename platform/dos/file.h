@@ -59,6 +59,9 @@ public:
     // Puts what was written on the disk.
     bool commit();
 
+    // Lets the disk begin with that while the program writes on, which shortens the `commit`.
+    void start_commit();
+
     // Waits for the region, but no longer than `patience`. An exclusive lock needs write access.
     bool lock(Region region, Lock kind, std::chrono::milliseconds patience);
     void unlock(Region region);

@@ -204,4 +204,8 @@ bool sync_file(int descriptor) {
     return fdatasync(descriptor) == 0;
 }
 
+void start_sync(int descriptor) {
+    sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 }  // namespace host

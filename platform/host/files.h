@@ -68,5 +68,6 @@ bool seek_file(int descriptor, std::int64_t offset);
 std::optional<std::int64_t> file_length(int descriptor);
 bool set_file_length(int descriptor, std::int64_t length);
 bool sync_file(int descriptor);
+void start_sync(int descriptor);  // waits for nothing, and leaves any error to `sync_file`
 
 }  // namespace host

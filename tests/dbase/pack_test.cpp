@@ -18,9 +18,9 @@ TEST_F(KitPack, ALargeTableKeepsExactlyItsLiveRecordsAndTheirMemos) {
     Rows rows, kept;
     std::vector<int> deleted;
     std::size_t kept_blocks = 0;
-    for (int record = 1; record <= 5000; ++record) {
+    for (int record = 1; record <= 60000; ++record) {  // both files take several pieces
         const std::string name = std::to_string(record);
-        const int blocks = record % 4;
+        const int blocks = record % 23 < 4 ? record % 23 : 0;
         rows.push_back({name, blocks ? std::string(blocks * 512 - 100, '.') + name : ""});
         if (record > 20 && (record % 7 == 0 || record / 100 == 30)) {
             deleted.push_back(record);
