@@ -32,7 +32,7 @@ Cost search_in_door(const Stock& stock) {
     test::Peer& caller =
         call.caller().answer(door::main_prompt, "B\r").expect(door::browser_prompt);
     const Seconds time = time_of([&] {
-        caller.send(door::search_keys(Stock::rare_word)).answer(door::search_is_over, " ");
+        caller.send(door::search_keys(Stock::rare_word)).skip_to(door::search_is_over).send(" ");
         caller.expect(hit_in(stock)).expect(Stock::rare_word);
     });
     return {time, peak_memory(call)};

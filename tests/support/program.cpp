@@ -146,6 +146,17 @@ Peer& Peer::expect(std::string_view text) {
     return *this;
 }
 
+Peer& Peer::skip_to(std::string_view text) {
+    const auto arrived = [&] {
+        const bool found = text_.find(text, expected_up_to_) != std::string::npos;
+        text_.erase(0, found ? text_.size() : text_.size() - std::min(text.size(), text_.size()));
+        received_.clear();
+        expected_up_to_ = shown_up_to_ = 0;
+        return found;
+    };
+    return wait_until(arrived, text);
+}
+
 Peer& Peer::expect_on_screen(std::string_view text) {
     return wait_until([&] { return screen().shows(text); }, text);
 }

@@ -57,6 +57,9 @@ public:
         return expect(question).send(keys);
     }
 
+    // Waits for a text at the end of a flood, and keeps none of the bytes that it reads.
+    Peer& skip_to(std::string_view text);
+
     // The sysop's screen is painted in changes, so there only the screen can be waited for.
     Peer& expect_on_screen(std::string_view text);
     Peer& wait_until(const std::function<bool()>& condition, std::string_view what);
