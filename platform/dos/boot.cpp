@@ -1,4 +1,5 @@
 #include "platform/dos/ansi_driver.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/error.h"
 #include "platform/dos/screen_access.h"
 #include "platform/dos/standard_output.h"
@@ -36,7 +37,10 @@ void serve_multiplex(pc::Registers& registers) {
 
 }  // namespace
 
+// The settings are checked before the terminal and the line are taken, so that a refusal leaves
+// both as they were.
 void boot(pc::Role role) {
+    check_drive_settings();
     pc::power_on(role);
     pc::set_int_vector(pc::dos_vector, serve_dos);
     pc::set_int_vector(pc::multiplex_vector, serve_multiplex);

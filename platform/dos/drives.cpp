@@ -1,11 +1,13 @@
 #include "platform/dos/drives.h"
 
 #include <array>
+#include <system_error>
 
 #include "platform/dos/error.h"
 #include "platform/dos/path.h"
 #include "platform/dos/system.h"
 #include "platform/host/files.h"
+#include "platform/host/settings.h"
 
 namespace dos {
 namespace {
@@ -91,18 +93,40 @@ void follow_host() {
     settle_in(drive_c, with_slash(drive_state.working_directory));
 }
 
+// The directory that the sysop has put behind a drive; empty when there is no setting.
+std::string setting_of(int drive) {
+    const std::string setting =
+        environment_variable(variable_of(root_variable, drive)).value_or("");
+    if (setting.empty() || setting.starts_with('/')) return setting;
+    return with_slash(start_directory) + setting;
+}
+
 }  // namespace
+
+// Without this a mistyped setting would leave the drive quietly missing, and the tables on it with
+// it.
+void check_drive_settings() {
+    for (int drive = 0; drive < drive_count; ++drive) {
+        const std::string setting = setting_of(drive);
+        if (setting.empty()) continue;
+        const std::string name = variable_of(root_variable, drive);
+        const auto root = host::real_path(setting);
+        if (!root) host::refuse_setting(name, std::make_error_code(host::last_error()).message());
+        if (host::entry_kind(*root) != host::EntryKind::directory) {
+            host::refuse_setting(name, "not a directory");
+        }
+        if (drive == drive_z && *root != "/") host::refuse_setting(name, "Z: is always the root");
+    }
+}
 
 std::optional<std::string> drive_root(int drive) {
     if (drive < 0 || drive >= drive_count) return std::nullopt;
     if (drive == drive_z) return "/";
 
-    const std::string setting =
-        environment_variable(variable_of(root_variable, drive)).value_or("");
+    const std::string setting = setting_of(drive);
     if (setting.empty()) return drive == drive_c ? std::optional<std::string>("/") : std::nullopt;
 
-    const auto root =
-        host::real_path(setting.starts_with('/') ? setting : with_slash(start_directory) + setting);
+    const auto root = host::real_path(setting);
     if (!root) return std::nullopt;
     return with_slash(*root);
 }

@@ -10,6 +10,9 @@ namespace dos {
 
 inline constexpr int drive_count = 26;
 
+// Ends the program, with one line on standard error, when a DOS_DRIVE_ setting names no directory.
+void check_drive_settings();
+
 // Nothing for a drive that has no directory behind it.
 std::optional<std::string> drive_root(int drive);
 std::optional<std::string> drive_directory(int drive);

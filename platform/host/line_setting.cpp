@@ -3,11 +3,11 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/host/line.h"
+#include "platform/host/settings.h"
 
 namespace host {
 namespace {
@@ -16,8 +16,7 @@ constexpr std::string_view descriptor_prefix = "fd:";
 constexpr char expected_forms[] = "expected stdio, fd:N or the path of a serial device";
 
 [[noreturn]] void refuse(const char* reason) {
-    std::fprintf(stderr, "%s=%s: %s\n", line_variable, std::getenv(line_variable), reason);
-    std::exit(EXIT_FAILURE);
+    refuse_setting(line_variable, reason);
 }
 
 int parse_descriptor(std::string_view text) {

@@ -66,6 +66,26 @@ TEST_F(Programs, InheritTheDrivesAndTheirDirectories) {
     EXPECT_EQ(disk.read("d/B"), "content");
 }
 
+// Relative settings are taken from the door's directory, which here is the scratch disk.
+TEST_F(Programs, ADriveSettingThatNamesNoDirectoryGetsOneLineAndExitCode1) {
+    disk.write("d/TABLE", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"DOS_DRIVE_D=e", "No such file or directory"},
+        {"DOS_DRIVE_D=d/TABLE", "not a directory"},
+        {"DOS_DRIVE_D=d/TABLE/x", "Not a directory"},
+        {"DOS_DRIVE_Z=d", "Z: is always the root"},
+    };
+    for (const auto& [setting, reason] : cases) {
+        Launch launch = door({"run", ".", "sh", "-c", "touch ran"}, Console::none, Line::none);
+        launch.environment.insert(launch.environment.end(), {"DOS_DRIVE_C=d", setting});
+        Program program(launch);
+        EXPECT_EQ(program.finish(), 1);
+        EXPECT_EQ(program.errors(), setting + ": " + reason + "\n");
+    }
+    EXPECT_FALSE(disk.exists("ran"));
+    EXPECT_FALSE(disk.exists("TABLE"));
+}
+
 TEST_F(Programs, ThatCannotStartGiveMinusOneAndTheReason) {
     install("bin/NOSHELL", "touch ran\n");
     for (const auto& [name, report] : {std::pair{"ABSENT", "error 2"}, {"NOSHELL", "error 11"}}) {
