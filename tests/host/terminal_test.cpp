@@ -1,5 +1,6 @@
 // The sysop's terminal, on a real pseudo-terminal.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -60,14 +61,27 @@ struct Orphan {
     ~Orphan() { kill(pid, SIGKILL); }
 };
 
-char scheduler_state(pid_t pid) {
-    std::string number, name;
+struct Usage {
     char state = 0;
-    std::ifstream("/proc/" + std::to_string(pid) + "/stat") >> number >> name >> state;
-    return state;
+    long cpu_ticks = 0;  // in user and system mode, in the host's clock ticks
+};
+
+// The program's name has no blank, so the fields can be taken one by one.
+Usage usage_of(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string field;
+    Usage usage;
+    stat >> field >> field >> usage.state;
+    constexpr int fields_before_user_time = 10;
+    for (int skipped = 0; skipped < fields_before_user_time; ++skipped) stat >> field;
+    long user = 0, system = 0;
+    stat >> user >> system;
+    usage.cpu_ticks = user + system;
+    return usage;
 }
 
-// A program that spins is runnable at every look, however busy the machine is.
+// A program that spins is runnable at every look, however busy the machine is, and uses a good
+// part of a second each second.
 TEST(RealTerminal, WaitingSleepsAlsoWithTheTerminalClosedAndTheInputAtItsEnd) {
     // Behind setsid the terminal is not the controlling one, so its going raises no signal.
     Program shell({.command = {"sh", "-c", "setsid $0 local <&1 & echo $! >&3; wait", probe},
@@ -78,12 +92,15 @@ TEST(RealTerminal, WaitingSleepsAlsoWithTheTerminalClosedAndTheInputAtItsEnd) {
     shell.caller().hang_up();
     std::this_thread::sleep_for(200ms);
 
+    const long ticks_before = usage_of(door.pid).cpu_ticks;
     int asleep = 0;
-    for (int look = 0; look < 50; ++look) {
-        asleep += scheduler_state(door.pid) == 'S';
+    for (int look = 0; look < 100; ++look) {
+        asleep += usage_of(door.pid).state == 'S';
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_GT(asleep, 0);
+    const long ticks_per_second = sysconf(_SC_CLK_TCK);
+    EXPECT_LT(usage_of(door.pid).cpu_ticks - ticks_before, ticks_per_second / 20);
 }
 
 }  // namespace
