@@ -31,6 +31,8 @@ const std::pair<std::string_view, Keys> terminal_keys[] = {
     {"\33[1;5D\33[1;5C\33[1;2C", {key::ctrl_left, key::ctrl_right, key::right}},
     {"\33[1;5H\33[1;5F\33[4;5~", {key::ctrl_home, key::ctrl_end, key::ctrl_end}},
     {"\33[5;5~\33[6;5~", {key::ctrl_page_up, key::ctrl_page_down}},
+    {"\33[1;5A\33[1;5B\33[2;5~\33[3;5~",
+     {extended_key(0x8D), extended_key(0x91), extended_key(0x92), extended_key(0x93)}},
     {"\33[3;3~\33\33[3~", Keys(2, key::alt_del)},
     {"\33h\33N\33x\33d\33y", {key::alt_h, key::alt_n, key::alt_x, key::alt_d, key::alt_y}},
     {"\33OP\33[11~\33[[A", Keys(3, key::function(1))},
