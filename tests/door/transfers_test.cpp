@@ -47,6 +47,8 @@ const Route routes[] = {
     {"YmodemOnSocket", "Y", {"sb"}, {"rb", "-u"}},
     {"XmodemOnSocket", "X", {"sx"}, {"rx", "DATA.BIN"}},
     {"ZmodemOnTerminal", "Z", {"sz"}, {"rz", "-u"}, Line::stdio_terminal},
+    {"YmodemOnTerminal", "Y", {"sb"}, {"rb", "-u"}, Line::stdio_terminal},
+    {"XmodemOnTerminal", "X", {"sx"}, {"rx", "DATA.BIN"}, Line::stdio_terminal},
     {"LongYmodemOnTerminal", "G", {"sb", "-k"}, {"rb", "-u"}, Line::stdio_terminal},
     {"LongXmodemOnTerminal", "O", {"sx", "-k"}, {"rx", "-c", "DATA.BIN"}, Line::stdio_terminal},
     {"ZmodemOnFossil",
@@ -54,6 +56,12 @@ const Route routes[] = {
      {"sz"},
      {"rz", "-u"},
      Line::socket,
+     {{"fossil", "Y"}, {"port_option", "1"}}},
+    {"XmodemOnFossil",
+     "X",
+     {"sx"},
+     {"rx", "DATA.BIN"},
+     Line::stdio_terminal,
      {{"fossil", "Y"}, {"port_option", "1"}}},
 };
 

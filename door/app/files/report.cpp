@@ -17,8 +17,8 @@ namespace {
 
 using Kind = ReportPiece::Kind;
 
-constexpr dos::OpenMode apreport_buffer = {.access = dos::Access::append,
-                                           .creation = dos::Creation::when_missing};
+constexpr dos::OpenMode append_mode = {.access = dos::Access::append,
+                                       .creation = dos::Creation::when_missing};
 constexpr dos::OpenMode anew = {.access = dos::Access::write, .creation = dos::Creation::always};
 
 constexpr std::size_t write_size = 64 * 1024;
@@ -73,9 +73,9 @@ void Report::add(dbase::record_number record) {
 void Report::begin() {
     constexpr std::string_view second_task = "Trying to OPEN/CREATE Print Processing jobnum REPORT";
     if (mode_ == ReportMode::download) {
-        second_.file = open_output(download_report_file(), apreport_buffer, second_task);
+        second_.file = open_output(download_report_file(), append_mode, second_task);
     } else {
-        out_.file = open_output(print_out_file(), apreport_buffer,
+        out_.file = open_output(print_out_file(), append_mode,
                                 "Trying to OPEN/CREATE Print Processing OUT during print_rec()");
         if (config_record.attachments) {
             second_.file = open_output(job_report_file(), anew, second_task);
@@ -136,9 +136,9 @@ void print_rec(dbase::table_handle table, dbase::record_number record, std::stri
 }
 
 void print_process(bool failed) {
-    dos::File out = open_output(print_out_file(), apreport_buffer,
+    dos::File out = open_output(print_out_file(), append_mode,
                                 "Trying to OPEN Print Processing OUT during print_process()");
-    dos::File job = open_output(job_report_file(), apreport_buffer,
+    dos::File job = open_output(job_report_file(), append_mode,
                                 "Trying to OPEN Print Processing jobnum during print_process()");
     write_output(out, job_line(failed));
     write_output(job, job_line(failed));
