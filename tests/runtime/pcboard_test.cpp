@@ -140,12 +140,11 @@ TEST_F(Pcboard, UsersRecordIsReadAndOnlyMarkedFieldsGoBack) {
     EXPECT_TRUE(pcb_writeback_field(&user.message_pointers[2][1]) &&
                 pcb_writeback_field(&user.message_pointers[38][3]));
     door_close();
-    EXPECT_EQ(scratch.read("USERS"),
-              sysop_bytes + patched(user_bytes, {{25, "RENO     "},
-                                                 {107, "\x09"},
-                                                 {111, word(513)},
-                                                 {238, "bcde"},
-                                                 {381, "lasT"}}));
+    EXPECT_EQ(scratch.read("USERS"), sysop_bytes + patched(user_bytes, {{25, "RENO     "},
+                                                                        {107, "\x09"},
+                                                                        {111, word(513)},
+                                                                        {238, "bcde"},
+                                                                        {381, "lasT"}}));
 }
 
 TEST_F(Pcboard, SysopsRecordIsNeverWritten) {

@@ -128,8 +128,8 @@ void take_user_fields() {
     if (door_state.user_record_no == sysop_record_no) user.name = sysop_name;
 }
 
-// Any byte of the message pointers may be named: the four from there go back, as far as the pointers
-// reach.
+// Any byte of the message pointers may be named: the four from there go back, as far as the
+// pointers reach.
 bool write_back_message_pointers(const void* field) {
     const auto& pointers = door_state.user_record.message_pointers;
     const auto* const first = pointers.front().data();

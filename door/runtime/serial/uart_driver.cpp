@@ -149,9 +149,8 @@ bool drain_is_over() {
 // Gives up after five passes in which nothing has moved; after the inactivity limit, as soon as
 // nothing moves at all, since that caller has stopped reading long ago.
 bool drain() {
-    const int patience = serial_state.output_abandoned
-                             ? 1
-                             : max_cts_wait_count * serial_state.cts_wait_units;
+    const int patience =
+        serial_state.output_abandoned ? 1 : max_cts_wait_count * serial_state.cts_wait_units;
     for (int idle_units = 0; !drain_is_over(); ++idle_units) {
         if (idle_units >= patience) return false;
         const int pending_before = serial_state.tx_pending;
