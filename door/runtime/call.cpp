@@ -1,5 +1,6 @@
 #include "door/runtime/call.h"
 
+#include <array>
 #include <utility>
 
 #include "door/runtime/call_time.h"
@@ -45,7 +46,10 @@ door_open_result choose_line(std::string_view users_path, std::string_view port_
     return parse_port_options(port_option, door_state.pcb_users_used ? "" : users_path);
 }
 
+std::array<char, door_work_buffer_size> door_work_buffer;
+
 void start_call() {
+    door_buffer_ptr_set(door_work_buffer);
     logon_stamp();
     serial_open(door_state.com_port);
     status_clear();

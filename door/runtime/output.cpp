@@ -19,6 +19,8 @@ constexpr std::string_view rub_out = "\b \b";
 // What an ANSI caller is sent for each colour: nothing, as the application chooses the colours.
 constexpr std::array<std::string_view, 17> colour_table = {};
 
+std::span<char> work_buffer;
+
 }  // namespace
 
 void remote_print(std::string_view text) {
@@ -95,6 +97,14 @@ void goto_clear_eol(int row) {
 
 bool ansi_state() {
     return door_state.caller_ansi;
+}
+
+void door_buffer_ptr_set(std::span<char> buffer) {
+    work_buffer = buffer;
+}
+
+std::span<char> door_buffer_ptr_get() {
+    return work_buffer;
 }
 
 }  // namespace door

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace door {
@@ -34,5 +35,11 @@ void goto_clear_eol(int row);
 
 // Whether the caller has ANSI.
 bool ansi_state();
+
+// The runtime's work buffer, of at least `door_work_buffer_size` bytes once the call is open: the
+// pager reads its blocks into it.
+inline constexpr std::size_t door_work_buffer_size = 2000;
+void door_buffer_ptr_set(std::span<char> buffer);
+std::span<char> door_buffer_ptr_get();
 
 }  // namespace door

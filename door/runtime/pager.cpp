@@ -1,6 +1,7 @@
 #include "door/runtime/pager.h"
 
-#include <array>
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "door/runtime/door_state.h"
@@ -16,7 +17,7 @@
 namespace door {
 namespace {
 
-constexpr std::size_t block_size = 2000;
+constexpr std::size_t block_size = door_work_buffer_size;
 constexpr std::size_t line_buffer_size = 254;
 
 // A full row and its CR.
@@ -80,10 +81,11 @@ bool list_block(Listing& listing, std::string_view block) {
 
 void list_file(dos::File& file, bool paged) {
     Listing listing = {.paged = paged && door_state.page_length != 0};
-    std::array<char, block_size> door_work_buffer;
+    const std::span<char> buffer = door_buffer_ptr_get();
+    const std::span<char> block = buffer.first(std::min(buffer.size(), block_size));
     ctrl_k_abort_on();
-    while (const std::size_t length = file.read(door_work_buffer).value_or(0)) {
-        if (!list_block(listing, {door_work_buffer.data(), length})) return;
+    while (const std::size_t length = file.read(block).value_or(0)) {
+        if (!list_block(listing, {block.data(), length})) return;
     }
 }
 

@@ -132,11 +132,19 @@ TEST_F(Pcboard, UsersRecordIsReadAndOnlyMarkedFieldsGoBack) {
                 pcb_writeback_field(&user.uploads) &&
                 pcb_writeback_field(&user.message_pointers[38]));
     EXPECT_FALSE(pcb_writeback_field(&call.caller_name));
+
+    // Any byte of the message pointers names the four from there, but none beyond them.
+    user.message_pointers[2] = {'a', 'b', 'c', 'd'};
+    user.message_pointers[3] = {'e', 'f', 'g', 'h'};
+    user.message_pointers[38][3] = 'T';
+    EXPECT_TRUE(pcb_writeback_field(&user.message_pointers[2][1]) &&
+                pcb_writeback_field(&user.message_pointers[38][3]));
     door_close();
-    EXPECT_EQ(
-        scratch.read("USERS"),
-        sysop_bytes + patched(user_bytes,
-                              {{25, "RENO     "}, {107, "\x09"}, {111, word(513)}, {381, "last"}}));
+    EXPECT_EQ(scratch.read("USERS"), sysop_bytes + patched(user_bytes, {{25, "RENO     "},
+                                                                        {107, "\x09"},
+                                                                        {111, word(513)},
+                                                                        {238, "bcde"},
+                                                                        {381, "lasT"}}));
 }
 
 TEST_F(Pcboard, SysopsRecordIsNeverWritten) {

@@ -83,6 +83,20 @@ TEST_F(Watch, WarnsEveryIdleMinuteFromTheSecondAndEndsAtTheFifth) {
     }
     EXPECT_EQ(door_state.exit_reason, exit_keyboard_idle);
     EXPECT_EQ(wait_key(), key_exit_request);
+
+    // A caller who is only slow to read is still told why the call ends: the line stalls again
+    // and again, but never for long.
+    set_caller_reading(false);
+    door_print("x");
+    run_ticks(1);
+    for (int stall = 1; stall <= 50; ++stall) {
+        after(stall * 20ms, [stall] { set_caller_reading(stall % 2 == 0); });
+    }
+    door_print(repeated("y", 100));
+    door_close();
+    set_caller_reading(true);
+    EXPECT_EQ(caller_received(),
+              "x" + repeated("y", 100) + "\r\n\r\n\aAutomatic disconnect, Keyboard Inactive!");
 }
 
 TEST_F(Watch, EitherSidesKeyRestartsTheCountAndALimitBelowTheWarningNeverEnds) {

@@ -1,5 +1,7 @@
 #include "door/runtime/door_files/pcboard_users.h"
 
+#include <algorithm>
+#include <functional>
 #include <span>
 
 #include "door/runtime/door_files/fields.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr std::size_t record_size = 400;
 constexpr std::size_t old_record_size = 256;
+constexpr std::size_t message_pointers_offset = 229;
+constexpr std::size_t message_pointer_width = 4;
 
 dos::File users_file_handle;
 std::string users_record_raw;
@@ -63,7 +67,8 @@ void for_each_field(UserRecord& user, const auto& field) {
     field(user.delete_flag, 224, 1);
     field(user.last_message_read, 225, 4);
     for (std::size_t slot = 0; slot < message_pointer_count; ++slot) {
-        field(user.message_pointers[slot], 229 + 4 * slot, 4);
+        field(user.message_pointers[slot], message_pointers_offset + message_pointer_width * slot,
+              message_pointer_width);
     }
 }
 
@@ -123,6 +128,21 @@ void take_user_fields() {
     if (door_state.user_record_no == sysop_record_no) user.name = sysop_name;
 }
 
+// Any byte of the message pointers may be named: the four from there go back, as far as the
+// pointers reach.
+bool write_back_message_pointers(const void* field) {
+    const auto& pointers = door_state.user_record.message_pointers;
+    const auto* const first = pointers.front().data();
+    const std::size_t area_size = sizeof pointers;
+    const auto* const byte = static_cast<const char*>(field);
+    if (std::less<>()(byte, first) || !std::less<>()(byte, first + area_size)) return false;
+
+    const auto position = static_cast<std::size_t>(byte - first);
+    const std::size_t width = std::min(message_pointer_width, area_size - position);
+    users_record_raw.replace(message_pointers_offset + position, width, byte, width);
+    return true;
+}
+
 }  // namespace
 
 door_open_result read_pcboard_user(std::string_view path) {
@@ -141,14 +161,17 @@ door_open_result read_pcboard_user(std::string_view path) {
 }
 
 bool pcb_writeback_field(const void* field) {
+    if (door_state.pcb_old_layout) users_record_changed = false;
     if (door_state.pcb_old_layout || !users_file_handle) return false;
     bool found = false;
     for_each_field(door_state.user_record,
                    [&](auto& member, std::size_t offset, std::size_t width) {
                        if (&member != field) return;
                        copy_padded(encode(member), offset, width);
-                       found = users_record_changed = true;
+                       found = true;
                    });
+    if (!found) found = write_back_message_pointers(field);
+    if (found) users_record_changed = true;
     return found;
 }
 

@@ -50,4 +50,7 @@ bool detect_digiboard();
 // For the drivers' output waits: false once the call is ending. Finding no carrier ends it.
 bool output_may_wait();
 
+// Whether the carrier, while it counts, is found gone; that ends the call.
+bool line_dropped();
+
 }  // namespace door

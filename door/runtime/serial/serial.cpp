@@ -97,11 +97,15 @@ void wait_thr_empty() {
 
 bool output_may_wait() {
     if (door_state.exit_requested || serial_state.output_abandoned) return false;
-    if (!serial_state.carrier_watch || modem_status() != ModemStatus::no_carrier) return true;
+    return !line_dropped();
+}
+
+bool line_dropped() {
+    if (!serial_state.carrier_watch || modem_status() != ModemStatus::no_carrier) return false;
     serial_state.cts_low = true;
     door_state.carrier_lost = true;
     request_exit();
-    return false;
+    return true;
 }
 
 ModemStatus modem_status() {

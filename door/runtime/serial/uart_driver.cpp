@@ -136,17 +136,21 @@ void wait_for_empty_thr() {
     while (!thr_empty() && !serial_state.output_abandoned) pc::wait_for_interrupt();
 }
 
+// The inactivity limit does not end it: a caller who still takes bytes is to read why the call
+// ends. Only a hang-up, or an end that is asked for meanwhile, does.
 bool drain_is_over() {
     if (serial_state.carrier_watch && door_state.carrier_lost) return true;
     tx_kick();
     if (serial_state.tx_pending == 0 && thr_empty()) return true;
     poll_during_output();
-    return !output_may_wait();
+    return door_state.exit_requested || line_dropped();
 }
 
-// Gives up after five passes in which nothing has moved.
+// Gives up after five passes in which nothing has moved; after the inactivity limit, as soon as
+// nothing moves at all, since that caller has stopped reading long ago.
 bool drain() {
-    const int patience = max_cts_wait_count * serial_state.cts_wait_units;
+    const int patience =
+        serial_state.output_abandoned ? 1 : max_cts_wait_count * serial_state.cts_wait_units;
     for (int idle_units = 0; !drain_is_over(); ++idle_units) {
         if (idle_units >= patience) return false;
         const int pending_before = serial_state.tx_pending;
