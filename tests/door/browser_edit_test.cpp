@@ -1,5 +1,6 @@
 // The browser's commands that change or send records, and the rights that they need.
 #include "tests/door/browse.h"
+#include "tests/door/files.h"
 
 namespace test {
 namespace {
@@ -94,6 +95,11 @@ TEST_F(BrowserEdit, NoKeyShowsAnotherCallersRecord) {
                              "N",
                              "G3\r",
                              "3\r\x1B",
+                             "D",
+                             "U",
+                             "En",
+                             "H",
+                             "XCA ",
                              "B",
                              "J4\r",
                              "Ssecret\r\rG ",
@@ -106,16 +112,26 @@ TEST_F(BrowserEdit, NoKeyShowsAnotherCallersRecord) {
                              "Q"}) {
         call.press(keys);
     }
+    std::string downloaded;
+    for (const char* kind : {"T", "D"}) {
+        call.caller().send("X").answer("for none?", "A").answer("Your command?", kind);
+        for (const auto& [name, content] : download(call.caller())) downloaded += content;
+        call.next_screen();
+    }
+    EXPECT_THAT(downloaded, HasSubstr("own item"));
     call.caller().send("J6\r").expect("no more records of yours").answer(any_key, " ");
     EXPECT_EQ(call.quit(), 0);
     for (const char* secret : {"SECRET", "SMITHERS", "99.99", "0909"}) {
         EXPECT_THAT(call.caller().text(), Not(HasSubstr(secret)));
+        EXPECT_THAT(downloaded, Not(HasSubstr(secret)));
     }
 }
 
 TEST_F(BrowserEdit, AFieldIsEditedFromItsValue) {
     Browse call(board);
-    call.press("1\r").press("2\rOur\r").press("4\r\r");
+    call.press("1\r").press("2\rOur\r");
+    call.caller().send("4\r").expect("DUE : [05/17/30]");
+    call.press("\r");
     call.caller().send("5\r").expect("Field 5  Type: numeric, length 6, decimals 2");
     call.press("98\r");
     EXPECT_EQ(board.records()[0], (Row{"John Smith", "Our item", "own note", "19300517", "98.50"}));
@@ -125,6 +141,14 @@ TEST_F(BrowserEdit, AFieldIsEditedFromItsValue) {
     call.press("4\r12/31/95\r");
     EXPECT_EQ(board.records()[0][3], "19951231");
     EXPECT_EQ(board.records()[1], foreign);
+}
+
+TEST_F(BrowserEdit, AChoiceFieldIsTypedAfreshAsInRecordEntry) {
+    board.serve({{"OWNER"}, {"KIND", 'C', 8}}, {{"ANN", "Boats"}}, {{}, {"", "CHOICE"}});
+    Browse call(board);
+    call.caller().send("2\r").expect("KIND : [        ]");
+    call.press("Radio\r");
+    EXPECT_EQ(board.records()[0][1], "Radio");
 }
 
 TEST_F(BrowserEdit, WhatAnotherNodeDidMeanwhileCounts) {

@@ -77,6 +77,7 @@ TEST_F(MemoEditor, KeysChangeTheTextAsTheyShould) {
         {"ab\r\ncd", key::down + "\b" + key::end + key::del + "\b", "ab\r\nd"},
         {"one two three", "\x06\x06\x11\x04\x07\nO", "One to three"},
         {"one\r\ntwo\r\nend", "\x18\x19\x19", "one\r\n "},
+        {"ab\r\ncd", "\x18\x05\x04\x16X", "aXb\r\ncd"},
         {"a\tb c", key::right + key::insert + "-", "a-b c"},
         // The cursor stays in a word that moves to the next row while it is typed in.
         {filler + " wxyz end", key::ctrl_right + key::right + key::insert + "12345",
@@ -102,6 +103,11 @@ TEST_F(MemoEditor, TheWindowMovesThroughALongText) {
     type(key::ctrl_page_up + key::down + key::down + key::page_down + key::home, {"line 21"},
          {4, 1});
     type(key::page_up, {"line 1"}, {2, 1});
+
+    // The same by control keys.
+    type("\x0C", {"line 2984"}, {2, 1});
+    type("\x12", {"line 2964"}, {2, 1});
+    type("\x03", {"line 2984"}, {2, 1});
 }
 
 TEST_F(MemoEditor, TheWindowIsAtMost22Rows) {

@@ -84,6 +84,15 @@ TEST_F(Search, LevelsStackUpAndCloseWithoutATrace) {
     EXPECT_EQ(board.error_log(), "");
 }
 
+TEST_F(Search, EachNodeHasResultTablesOfItsOwn) {
+    board.configure({}, 4);
+    Browse call(board, 4);
+    EXPECT_THAT(call.press("Sapple\r\rT").press("Sred\r\rT").header(), HasSubstr("NODE4.2"));
+    EXPECT_TRUE(std::filesystem::exists(board.path("NODE4.1")));
+    EXPECT_THAT(call.press("Q").header(), HasSubstr("ORDERS.DBF"));
+    EXPECT_THAT(board.list(), testing::Each(Not(StartsWith("NODE4."))));
+}
+
 TEST_F(Search, TenLevelsAreTheMost) {
     Browse call(board);
     for (int level = 1; level <= 10; ++level) call.press("Sred\r\rT");

@@ -1,4 +1,10 @@
 // The browser's two views, and moving about in them.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "tests/door/browse.h"
 
 namespace test {
@@ -170,6 +176,29 @@ TEST_F(Browser, MemosArePreviewedAndNeverTrapTheCaller) {
     EXPECT_EQ(call.leave(), 0);
     EXPECT_EQ(board.read("ORDERS.DBF"), table);
     EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_F(Browser, AnUnreadableRecordShowsNothingOfTheOneBefore) {
+    board.serve({{"OWNER"}, {"ITEM"}}, {{"ANN", "pear"}, {"BOB", "plum"}});
+    Browse call(board);
+    call.press("1\r");
+
+    // Another program keeps the table to itself until the door has given up reading the record.
+    const int holder = open(board.path("ORDERS.DBF").c_str(), O_RDWR | O_CLOEXEC);
+    struct flock turn {};
+    turn.l_type = F_WRLCK;
+    turn.l_len = 1;
+    ASSERT_EQ(fcntl(holder, F_OFD_SETLK, &turn), 0);
+    call.caller().send("N");
+    while (board.error_log().find("Getting Record during browse_dbf()") == std::string::npos) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    close(holder);
+
+    call.next_screen();
+    EXPECT_EQ(call.header(), "Record 2 of 2 in ORDERS.DBF  [Enter] list");
+    EXPECT_EQ(call.row(4), "[  1] OWNER :");
+    EXPECT_EQ(call.row(5), "[  2]  ITEM :");
 }
 
 TEST_F(Browser, HelpIsPagedAndAHangUpEndsTheDoorWell) {

@@ -1,5 +1,6 @@
 #include "door/app/browser/browser.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "door/app/browser/browser_state.h"
@@ -61,6 +62,7 @@ void show_no_more_own_records() {
 
 // False when there is no record to show, which ends the browse.
 bool read_current_record() {
+    browser_state.browse_record = std::max(browser_state.browse_record, 1);
     if (read_viewable_record()) return true;
     if (config_record.view_level == view_own_records && result_levels() == 0) {
         show_no_more_own_records();
