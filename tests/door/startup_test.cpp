@@ -130,9 +130,11 @@ TEST_F(DoorStart, ThirdArgumentNamesTheTable) {
 }
 
 TEST_F(DoorStart, ChainTxtIsReadWithEitherLineEnd) {
-    for (const std::string line_end : {"\r\n", "\n"}) {
+    // The seconds are a floating-point number, written either way.
+    const std::pair<std::string, std::string> cases[] = {{"\r\n", "  2759.90"}, {"\n", "2.7599e3"}};
+    for (const auto& [line_end, seconds] : cases) {
         const std::map<int, std::string> lines = {
-            {3, "ADA K LOVELACE"}, {15, "1"}, {16, "  2759.90"}, {20, "38400"}, {21, "2"}};
+            {3, "ADA K LOVELACE"}, {15, "1"}, {16, seconds}, {20, "38400"}, {21, "2"}};
         use_door_file("CHAIN.TXT", text_file(22, lines, line_end));
 
         Call call(board);
