@@ -252,6 +252,21 @@ TEST_F(DoorStart, SysopSeesTheCallAboveTheStatusRows) {
     EXPECT_EQ(board.error_log(), "");
 }
 
+TEST_F(DoorStart, EachConfigurationIsAnnouncedToTheSysopInWhiteOnBlue) {
+    board.log_on({.port = 0});
+    Call call(board.door(Line::none, Console::terminal));
+    const Screen& screen = call.sysop().expect_on_screen("this call is local").screen();
+    int row = 1;
+    while (row < 25 && screen.row(row) != "KIVVEX PRO 1.25") ++row;
+    ASSERT_LT(row, 25) << screen.text();
+    const Look look = screen.look({row, 1});
+    EXPECT_EQ(look.foreground, Ink::white);
+    EXPECT_TRUE(look.bright);
+    EXPECT_EQ(look.background, Ink::blue);
+    EXPECT_NE(screen.look({row + 1, 2}).background, Ink::blue);
+    call.sysop().send(" ");
+}
+
 TEST_F(DoorStart, NodeWithoutAPortWaitsForTheSysopOnlyIfThereIsOne) {
     board.log_on({.port = 0});
     Call watched(board.door(Line::none, Console::terminal));
