@@ -66,6 +66,12 @@ TEST(RecordEntry, KeywordsFillFieldsWithoutAsking) {
                                         "(555) 0199", "5550199", "42",
                                         MatchesRegex("..-..-.. ((0.|1[01]):..a|(1[2-9]|2.):..p)"),
                                         MatchesRegex("..:..:.."), MatchesRegex("20[0-9]{6}"))));
+
+    board.log_on({.name = "CHER"});  // a name of one word is its own SID
+    Call another(board);
+    end_adding(another.command("A"));
+    EXPECT_EQ(another.quit(), 0);
+    EXPECT_EQ(board.records().back()[1], "CHER");
 }
 
 TEST(RecordEntry, QuitAbandonsTheRecordOnlyAsAWordOfItsOwn) {

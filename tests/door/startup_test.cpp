@@ -130,9 +130,11 @@ TEST_F(DoorStart, ThirdArgumentNamesTheTable) {
 }
 
 TEST_F(DoorStart, ChainTxtIsReadWithEitherLineEnd) {
-    for (const std::string line_end : {"\r\n", "\n"}) {
+    // The seconds are a floating-point number, written either way.
+    const std::pair<std::string, std::string> cases[] = {{"\r\n", "  2759.90"}, {"\n", "2.7599e3"}};
+    for (const auto& [line_end, seconds] : cases) {
         const std::map<int, std::string> lines = {
-            {3, "ADA K LOVELACE"}, {15, "1"}, {16, "  2759.90"}, {20, "38400"}, {21, "2"}};
+            {3, "ADA K LOVELACE"}, {15, "1"}, {16, seconds}, {20, "38400"}, {21, "2"}};
         use_door_file("CHAIN.TXT", text_file(22, lines, line_end));
 
         Call call(board);
@@ -248,6 +250,21 @@ TEST_F(DoorStart, SysopSeesTheCallAboveTheStatusRows) {
     EXPECT_EQ(call.finish(), 0);
     EXPECT_THAT(call.caller().text(), HasSubstr("\r\nKIVVEX PRO 1.25\r\n"));
     EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_F(DoorStart, EachConfigurationIsAnnouncedToTheSysopInWhiteOnBlue) {
+    board.log_on({.port = 0});
+    Call call(board.door(Line::none, Console::terminal));
+    const Screen& screen = call.sysop().expect_on_screen("this call is local").screen();
+    int row = 1;
+    while (row < 25 && screen.row(row) != "KIVVEX PRO 1.25") ++row;
+    ASSERT_LT(row, 25) << screen.text();
+    const Look look = screen.look({row, 1});
+    EXPECT_EQ(look.foreground, Ink::white);
+    EXPECT_TRUE(look.bright);
+    EXPECT_EQ(look.background, Ink::blue);
+    EXPECT_NE(screen.look({row + 1, 2}).background, Ink::blue);
+    call.sysop().send(" ");
 }
 
 TEST_F(DoorStart, NodeWithoutAPortWaitsForTheSysopOnlyIfThereIsOne) {

@@ -1,7 +1,9 @@
 #include "door/app/startup/chain_txt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "door/app/screen/prompts.h"
@@ -17,7 +19,7 @@ constexpr std::size_t max_chain_bytes = 2048;
 constexpr std::size_t max_chain_lines = 30;
 constexpr std::size_t security_width = 4;
 constexpr std::size_t board_name_width = 62;
-constexpr int seconds_per_minute = 60;
+constexpr double seconds_per_minute = 60.0;
 
 // Counted from 1.
 enum ChainLine : std::size_t {
@@ -55,13 +57,20 @@ void take_caller(const ChainFile& chain) {
     door_state.node_text = "0";
 }
 
-// The seconds have a fraction, which can never add up to a minute.
+// The board writes the seconds as a floating-point number, and a part minute does not count.
+int minutes_left(const ChainFile& chain) {
+    const double seconds = std::strtod(chain.text(seconds_left_line).c_str(), nullptr);
+    if (!std::isfinite(seconds)) return 0;
+    constexpr double fewest = std::numeric_limits<std::int16_t>::min();
+    constexpr double most = std::numeric_limits<std::int16_t>::max();
+    return static_cast<int>(std::clamp(seconds / seconds_per_minute, fewest, most));
+}
+
 preset_door_block port_and_time(const ChainFile& chain) {
     preset_door_block block;
     const std::string port = chain.text(port_line);
     if (chain.number(remote_line) != 0 && !port.empty()) block.port_digit = port.front();
-    block.minutes_left = std::min<int>(chain.number(seconds_left_line) / seconds_per_minute,
-                                       std::numeric_limits<std::int16_t>::max());
+    block.minutes_left = minutes_left(chain);
     return block;
 }
 

@@ -48,7 +48,6 @@ void open_profile_table() {
 
     find_profile_recs(ProfileRecord::default_settings);
     if (profile_state.default_settings_recno != 0) list_line(Prompt::default_settings_found);
-    find_profile_recs(ProfileRecord::callers_own);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "door/app/startup/table_loop.h"
 
+#include "door/app/entry/profile.h"
 #include "door/app/entry/uploads.h"
 #include "door/app/files/work_directory.h"
 #include "door/app/screen/prompts.h"
@@ -37,6 +38,7 @@ void load_table() {
 
     if (config_record.attachments) clear_workpath();
     upload_state.attach_mode = config_record.attachments;
+    find_profile_recs(ProfileRecord::callers_own);
 
     if (door_state.status_area_off) sleep_seconds(seconds_to_read_list);
     dos::console::set_background(pc::video::black);
