@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <thread>
 
 #include "faults.h"
@@ -35,6 +37,39 @@ protected:
         dos::File file("NOTES.DBF", {.access = dos::Access::write});
         file.write_at(notes_header_length + (record - 1) * notes_record_length + 1, name);
     }
+
+    // Another node, which keeps what `open` opens until `let_go`.
+    class Holder {
+    public:
+        explicit Holder(const std::function<kit_status()>& open) {
+            EXPECT_EQ(pipe(opened_), 0);
+            EXPECT_EQ(pipe(released_), 0);
+            process_ = start_process([&] {
+                close(released_[1]);
+                const char status = open() == status_ok;
+                write(opened_[1], &status, 1);
+                char ignored;
+                read(released_[0], &ignored, 1);
+                return 0;
+            });
+            close(opened_[1]);
+            close(released_[0]);
+            char status = 0;
+            EXPECT_EQ(read(opened_[0], &status, 1), 1);
+            EXPECT_TRUE(status) << "the other node could not open it";
+        }
+
+        void let_go() {
+            close(released_[1]);
+            wait_for_process(process_);
+            close(opened_[0]);
+        }
+
+    private:
+        int opened_[2] = {};
+        int released_[2] = {};
+        pid_t process_ = 0;
+    };
 
     static bool table_is_locked() {
         dos::File file("NOTES.DBF", {.access = dos::Access::write});
@@ -174,6 +209,26 @@ TEST_F(KitSharing, AFileThatIsOpenElsewhereIsNeitherPackedNorCreatedAnew) {
     EXPECT_EQ(cleared(tpack(table, memos)), error_in_use);
     EXPECT_EQ(scratch.read("NOTES.DBF") + scratch.read("NOTES.DBT"), before);
     open_notes();  // the refused packs have not kept their claim
+}
+
+TEST_F(KitSharing, WhileAnotherProcessHasEitherFileOpenItIsNotPacked) {
+    write_notes({{"Ann", "a"}, {"Bob", "b"}}, {1});
+    table_handle other_table;
+    memo_handle other_memos;
+    Holder table_holder(
+        [&] { return dopen(other_table, "NOTES.DBF", node_mode | open_read_only); });
+    open_notes();
+    EXPECT_EQ(cleared(dpack(table)), error_in_use);
+    EXPECT_EQ(cleared(tpack(table, memos)), error_in_use);
+    table_holder.let_go();
+
+    Holder memo_holder([&] { return topen(other_memos, "NOTES.DBT", memo_mode); });
+    EXPECT_EQ(dpack(table), status_ok);
+    EXPECT_EQ(cleared(tpack(table, memos)), error_in_use);
+    memo_holder.let_go();
+    EXPECT_EQ(tpack(table, memos), status_ok);
+    EXPECT_EQ(read_notes(), (Rows{{"Bob", "b"}}));
+    EXPECT_EQ(scratch.read("NOTES.DBT").size(), 2u * 512);
 }
 
 TEST_F(KitSharing, NodesThatComeAndGoBetweenPacksLoseNothing) {
