@@ -1,13 +1,18 @@
 // The sample board, as a sysop first meets it: through the demo, and from an installation.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "tests/door/board.h"
+#include "tests/support/board.h"
 
 namespace test {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+// The end of the prompt that waits for any key.
+constexpr std::string_view any_key = "] to continue";
 
 void enter_swap_shop(Peer& sysop) {
     sysop.expect_on_screen("H A R B O U R").send("1\r");
@@ -50,18 +55,22 @@ TEST(SampleBoard, InstallationTakesAnOrderWithItsFile) {
     output_of({"cmake", "--install", SOURCE_DIR "/build", "--prefix", home.path("my door")});
     home.write("poster.ps", "%!PS");
     const std::string board = home.path("my door/share/kivvex/board");
-    Call call(as_ordinary_user({.command = {home.path("my door/bin/KIVVEX"), "KALDRO", "2"},
-                                .directory = board,
-                                .line = Line::socket},
-                               home));
+    Program call(as_ordinary_user({.command = {home.path("my door/bin/KIVVEX"), "KALDRO", "2"},
+                                   .directory = board,
+                                   .line = Line::socket},
+                                  home));
 
     Peer& caller = call.caller().answer("The print desk", "2\r").answer(any_key, " ");
-    call.command("A").answer("(Y/N)", "n\r").answer("Title", "Lunch posters\r").answer("[60", "\r");
+    caller.answer("Your command?", "A\r")
+        .answer("(Y/N)", "n\r")
+        .answer("Title", "Lunch posters\r")
+        .answer("[60", "\r");
     caller.answer("entry to change", "\r").answer("Needed by", "12/24/95\r").answer("]uit", "1\r");
     caller.answer("File name", "poster.ps\r").answer("Notes", "\033").answer(any_key, " ");
     caller.answer("another", "n\r").expect("Start your upload");
     EXPECT_EQ(caller.hand_to({"sz", "poster.ps"}, home.path()), 0);
-    EXPECT_EQ(call.quit(), 0);
+    caller.answer("Your command?", "Q\r");
+    EXPECT_EQ(call.finish(), 0);
 
     EXPECT_EQ(output_of({"unzip", "-p", "ATTACH/104.ZIP", "POSTER.PS"}, board), "%!PS");
     EXPECT_THAT(read_file(board + "/ATTACH/REPORT"),
