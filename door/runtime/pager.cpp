@@ -91,7 +91,7 @@ void list_file(dos::File& file, bool paged) {
 
 }  // namespace
 
-bool page_text_file(std::string_view path) {
+int page_text_file(std::string_view path) {
     door_newline();
     const pc::video::Attribute attribute = get_attr();
     const bool nonstop = next_token() && means_nonstop(door_state.input_token);
@@ -106,7 +106,7 @@ bool page_text_file(std::string_view path) {
     set_attr(attribute);
     door_state.input_line.clear();
     ctrl_k_abort_off();
-    return static_cast<bool>(file);
+    return file ? 0 : pager_cannot_open;
 }
 
 }  // namespace door

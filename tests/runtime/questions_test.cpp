@@ -48,7 +48,7 @@ protected:
         auto time = 0s;
         for (const std::string& answer : answers)
             after(++time, [=] { caller_sends(answer + '\r'); });
-        EXPECT_TRUE(page_text_file(scratch.path("TEXT")));
+        EXPECT_EQ(page_text_file(scratch.path("TEXT")), 0);
         return caller_received().substr(2);
     }
 
@@ -68,6 +68,16 @@ TEST_F(Pager, CountsLongLinesTwiceAndShowsNoTabOrEndMark) {
     EXPECT_EQ(list(lines + "z\t.\x1A", {""}), lines + more_answered("") + "z .");
 }
 
+TEST_F(Pager, PageThatEndsWithABlockIsCountedOnlyAfterTheNextByte) {
+    start_call();
+    const std::string block = repeated("abcdefgh\r\n", 200);
+    ASSERT_EQ(block.size(), 2000);
+    door_state.page_length = 200;
+    after(10s, [] { caller_sends("\r"); });
+    EXPECT_EQ(list(block + "c\r\n"), block + "c" + more_answered("") + "\r\n");
+    EXPECT_EQ(list(block + "\nc"), block + "\nc");
+}
+
 TEST_F(Pager, DoesNotStopAfterATypedAheadNsOrWithoutAPageLength) {
     start_call();
     door_state.input_line = "NS REST";
@@ -79,8 +89,10 @@ TEST_F(Pager, DoesNotStopAfterATypedAheadNsOrWithoutAPageLength) {
 
 TEST_F(Pager, MissingFileIsReported) {
     start_call();
-    EXPECT_FALSE(page_text_file(scratch.path("NONE")));
+    door_state.input_line = "NEXT";
+    EXPECT_EQ(page_text_file(scratch.path("NONE")), pager_cannot_open);
     EXPECT_EQ(caller_received(), "\r\nERROR: Unable to open file!\a\r\n");
+    EXPECT_EQ(door_state.input_line, "");
 }
 
 struct PagerOnPort : Pager, testing::WithParamInterface<const char*> {};
