@@ -49,6 +49,28 @@ TEST_F(Output, SequencesAreSentOnlyInAnsiMode) {
     EXPECT_EQ(draw(), "old\x1b[2J\x1b[25;80H\x1b[5;1H\x1b[K");
 }
 
+TEST_F(Output, ClearScreenWithoutAnsiStillClearsTheSysopsScreenWhenItIsOff) {
+    door_print("old");
+    door_state.screen_display = false;
+    door_clear_screen();
+    EXPECT_THAT(screen_text(), testing::Not(HasSubstr("old")));
+    EXPECT_EQ(caller_received(), "old\f");
+}
+
+TEST_F(Output, OtherProgramsBiosScrollStopsAboveTheStatusRowsAndItsColourIsKept) {
+    const std::string status = screen_row(24) + screen_row(25);
+    door_print("mark");
+    pc::call_interrupt(pc::video_vector,
+                       {.ah = pc::video::bios_scroll_up, .bh = 0x1F, .dh = 24, .dl = 79});
+    EXPECT_EQ(screen_row(2), "");
+    EXPECT_EQ(cell(23, 80).attribute, 0x1F);
+    EXPECT_EQ(screen_row(24) + screen_row(25), status);
+
+    pc::call_interrupt(pc::video_vector,
+                       {.ah = pc::video::bios_write_cell, .al = 'x', .bl = 0x4E, .cl = 1});
+    EXPECT_EQ(get_attr(), 0x4E);
+}
+
 TEST_F(Output, NoWayOfWritingScrollsOrOverwritesTheStatusRows) {
     const std::string status = screen_row(24) + screen_row(25);
     const std::function<void(std::string_view)> writers[] = {door_print, door_print_ansi,

@@ -161,9 +161,11 @@ protected:
     }
 };
 
-TEST_F(OtherProgram, ShellPausesTheWatchAndTheCallersKeysWait) {
+struct ShellOnPort : OtherProgram, testing::WithParamInterface<const char*> {};
+
+TEST_P(ShellOnPort, PausesTheWatchAndTheCallersKeysWait) {
     setenv("COMSPEC", script("sleep 0.2; touch " + scratch.path("ran")).c_str(), 1);
-    start_call();
+    start_call(GetParam());
     after(10ms, [] {
         caller_sends("k");
         advance(10min);
@@ -178,6 +180,8 @@ TEST_F(OtherProgram, ShellPausesTheWatchAndTheCallersKeysWait) {
     EXPECT_EQ(wait_key(), key_exit_request);
     EXPECT_EQ(door_state.exit_reason, exit_keyboard_idle);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sysop, ShellOnPort, testing::Values("", "PORT:F:1"));
 
 TEST_F(OtherProgram, RunGivesTheExitCodeAndRedrawsTheStatusRows) {
     start_call();
