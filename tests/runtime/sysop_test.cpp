@@ -183,6 +183,19 @@ TEST_P(ShellOnPort, PausesTheWatchAndTheCallersKeysWait) {
 
 INSTANTIATE_TEST_SUITE_P(Sysop, ShellOnPort, testing::Values("", "PORT:F:1"));
 
+TEST_F(OtherProgram, ShellThatCannotRunOnlyTellsTheCaller) {
+    start_call();
+    for (const char* comspec : {static_cast<const char*>(nullptr), "/no/such/shell"}) {
+        comspec ? setenv("COMSPEC", comspec, 1) : unsetenv("COMSPEC");
+        EXPECT_EQ(sysop_presses(function(5)), no_key);
+        EXPECT_EQ(caller_received(),
+                  "\r\nSysop has exited to DOS, please wait... ...\r\n"
+                  "\r\nSysop has returned. Thanks for waiting. \r\n");
+        EXPECT_THAT(screen_row(25), HasSubstr("ALT-H=HELP"));
+        EXPECT_FALSE(door_state.exit_requested);
+    }
+}
+
 TEST_F(OtherProgram, RunGivesTheExitCodeAndRedrawsTheStatusRows) {
     start_call();
     EXPECT_EQ(run_program(script("seq 40; exit $1"), "3"), 3);
