@@ -184,14 +184,23 @@ TEST_F(Pcboard, UsersPathIsNoPortOption) {
     EXPECT_FALSE(call.pcb_users_used || call.local_mode);
 }
 
-TEST_F(Pcboard, UsersFileFailuresGiveTheirCodes) {
-    const auto door_sys = [](const char* record) { return text_file(52, {{26, record}}); };
+TEST_F(Pcboard, DoorSysNamesTheUsersRecordOrFailsWithItsCode) {
+    const auto door_sys = [](const char* record) {
+        return text_file(52, {{10, "ANN LEE"}, {21, "24"}, {26, record}, {27, "Xmodem"}});
+    };
     const std::string users = scratch.path("USERS");
     door_state.pcb_users_used = true;
     EXPECT_EQ(open("DOOR.SYS", door_sys("1"), users), users_open_failed);
     scratch.write("USERS", sysop_bytes);
     EXPECT_EQ(open("DOOR.SYS", door_sys("0"), users), user_record_invalid);
     EXPECT_EQ(open("DOOR.SYS", door_sys("2"), users), user_read_failed);
+
+    scratch.write("USERS", sysop_bytes + user_bytes);
+    ASSERT_EQ(open("DOOR.SYS", door_sys("2"), users), door_ok);
+    EXPECT_EQ(std::tie(call.caller_name, user.name, user.city, call.default_protocol),
+              std::tuple("ANN LEE", "JOHN DOE", "TULSA, OK", "Z"));
+    EXPECT_EQ(std::tie(call.page_length, user.security), std::tuple(50, 200));
+    door_close();
 }
 
 }  // namespace
