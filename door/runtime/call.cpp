@@ -39,11 +39,12 @@ door_open_result read_door_file(std::string_view path) {
     return read_text_door_file(path);
 }
 
-door_open_result choose_line(std::string_view users_path, std::string_view port_option) {
+// A users file in C:\SUPPORT is no port option, even after the door file has said that it is
+// not to be read.
+door_open_result choose_line(std::string_view second_argument, std::string_view port_option) {
     door_state.local_mode = dos::contains(door_state.baud_text, "L");
     if (door_state.local_mode) return door_ok;
-    // A users file in C:\SUPPORT is no port option.
-    return parse_port_options(port_option, door_state.pcb_users_used ? "" : users_path);
+    return parse_port_options(port_option, second_argument);
 }
 
 std::array<char, door_work_buffer_size> door_work_buffer;
@@ -61,9 +62,10 @@ void start_call() {
 }
 
 // The port is taken only when nothing can fail any more, so a failure has nothing to undo.
-door_open_result open_after_door_file(std::string_view users_path, std::string_view port_option) {
+door_open_result open_after_door_file(std::string_view users_path, std::string_view port_option,
+                                      bool users_path_given) {
     door_open_result result = door_state.pcb_users_used ? read_pcboard_user(users_path) : door_ok;
-    if (result == door_ok) result = choose_line(users_path, port_option);
+    if (result == door_ok) result = choose_line(users_path_given ? "" : users_path, port_option);
     if (result == door_ok) start_call();
     return result;
 }
@@ -100,18 +102,21 @@ void close_port() {
 door_open_result door_open(std::string& door_path, std::string_view users_path,
                            std::string_view port_option) {
     set_attr(pc::video::plain);
+    const bool users_path_given = door_state.pcb_users_used;
     // The file is opened by its name as given: on the host, two names may differ in case alone.
     const door_open_result result =
         read_door_file(std::exchange(door_path, dos::to_upper(door_path)));
-    return result == door_ok ? open_after_door_file(users_path, port_option) : result;
+    return result == door_ok ? open_after_door_file(users_path, port_option, users_path_given)
+                             : result;
 }
 
 door_open_result door_open(const preset_door_block& block, std::string_view users_path,
                            std::string_view port_option) {
     set_attr(pc::video::plain);
+    const bool users_path_given = door_state.pcb_users_used;
     door_state.door_data_preset = true;
     read_preset_block(block);
-    return open_after_door_file(users_path, port_option);
+    return open_after_door_file(users_path, port_option, users_path_given);
 }
 
 void door_close() {

@@ -42,11 +42,10 @@ int minutes_since_logon() {
     return minutes_since(door_state.start_time_text);
 }
 
-// How many of these minutes, from the time last read, would run into an event that cannot slide.
-int event_cut(int minutes) {
+// How many of these minutes, counted from `now`, would run into an event that cannot slide.
+int event_cut(int minutes, std::string_view now) {
     if (!door_state.event_active || door_state.slide_event) return 0;
-    const int minutes_to_event =
-        minutes_between(door_state.current_time_text, door_state.event_time_text);
+    const int minutes_to_event = minutes_between(now, door_state.event_time_text);
     return std::max(minutes - minutes_to_event, 0);
 }
 
@@ -56,8 +55,8 @@ void warn_time_adjusted() {
     door_print_ansi(door_state.prompt_texts[prompt_event_warning]);
 }
 
-void cut_for_event(int& minutes, int minutes_in_all) {
-    const int cut = event_cut(minutes_in_all);
+void cut_for_event(int& minutes, int minutes_in_all, std::string_view now) {
+    const int cut = event_cut(minutes_in_all, now);
     if (cut == 0) return;
     minutes -= cut;
     warn_time_adjusted();
@@ -85,7 +84,8 @@ void check_time_left() {
 void adjust_time_allowed(int minutes) {
     if (!door_state.doorfile_pcboard) return;
     door_state.time_credit_minutes += minutes;
-    cut_for_event(door_state.time_credit_minutes, minutes_left() + door_state.time_credit_minutes);
+    const int minutes_in_all = minutes_left() + door_state.time_credit_minutes;
+    cut_for_event(door_state.time_credit_minutes, minutes_in_all, door_state.current_time_text);
     store_credit_minutes(door_state.time_credit_minutes);
 }
 
@@ -94,9 +94,11 @@ void logon_stamp() {
     door_state.start_time_text = door_state.current_time_text = time_text();
 }
 
-// Only the current layout of PCBOARD.SYS knows of events.
+// Only the current layout of PCBOARD.SYS knows of events. The minutes left are those of the
+// logon, so the event is as far off as it was then, however long the port took to open.
 void apply_event_limit() {
-    cut_for_event(door_state.logon_minutes_left, door_state.logon_minutes_left);
+    cut_for_event(door_state.logon_minutes_left, door_state.logon_minutes_left,
+                  door_state.start_time_text);
     door_state.credit_minutes_out = std::exchange(door_state.time_credit_minutes, 0);
 }
 

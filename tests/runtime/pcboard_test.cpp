@@ -106,6 +106,11 @@ TEST_F(Pcboard, NoFirstNameIsRefusedAndADirectoryDecidesTheKind) {
     EXPECT_TRUE(call.doorfile_pcboard);
 }
 
+TEST_F(Pcboard, FileTooLargeToHoldIsLetGo) {
+    EXPECT_EQ(open("PCBOARD.SYS", pcboard_sys() + std::string(70'000, ' ')), no_memory);
+    EXPECT_TRUE(dos::File(scratch.path("PCBOARD.SYS")));
+}
+
 const std::string user_bytes = patched(std::string(400, ' '), {{0, "JOHN DOE"},
                                                                {25, "TULSA, OK"},
                                                                {61, "555-0199"},
@@ -159,8 +164,9 @@ TEST_F(Pcboard, OldUsersRecordsAreShorterAndReadOnly) {
     const std::string record =
         patched(std::string(256, ' '), {{25, "ERIE"}, {87, "06-14-9521:15NX"}});
     ASSERT_EQ(open_with_users(old_pcboard_sys(), std::string(256, '?') + record), door_ok);
-    EXPECT_EQ(std::tie(user.city, user.last_date, user.last_time, call.default_protocol),
-              std::tuple("ERIE", "950614", "21:15", "X"));
+    EXPECT_EQ(std::tie(user.name, user.city, user.last_date, user.last_time),
+              std::tuple("", "ERIE", "950614", "21:15"));
+    EXPECT_EQ(std::tie(user.password, call.default_protocol), std::tuple(" ", "X"));
     EXPECT_FALSE(pcb_writeback_field(&user.city));
 }
 
@@ -169,16 +175,32 @@ TEST_F(Pcboard, UsersPathIsNoPortOption) {
     ASSERT_TRUE(dos::change_directory(scratch.path().string()));
     door_state.pcb_users_used = true;
     EXPECT_EQ(open("PCBOARD.SYS", pcboard_sys(), "SUPPORT\\USERS"), door_ok);
+    door_close();
+
+    // Nor when the door file is one that is never read with a users file.
+    door_state.pcb_users_used = true;
+    EXPECT_EQ(open("CALLINFO.BBS", text_file(38, {{2, "3"}, {30, "COM1"}}), "SUPPORT\\USERS"),
+              door_ok);
+    EXPECT_FALSE(call.pcb_users_used || call.local_mode);
 }
 
-TEST_F(Pcboard, UsersFileFailuresGiveTheirCodes) {
-    const auto door_sys = [](const char* record) { return text_file(52, {{26, record}}); };
+TEST_F(Pcboard, DoorSysNamesTheUsersRecordOrFailsWithItsCode) {
+    const auto door_sys = [](const char* record) {
+        return text_file(52, {{10, "ANN LEE"}, {21, "24"}, {26, record}, {27, "Xmodem"}});
+    };
     const std::string users = scratch.path("USERS");
     door_state.pcb_users_used = true;
     EXPECT_EQ(open("DOOR.SYS", door_sys("1"), users), users_open_failed);
     scratch.write("USERS", sysop_bytes);
     EXPECT_EQ(open("DOOR.SYS", door_sys("0"), users), user_record_invalid);
     EXPECT_EQ(open("DOOR.SYS", door_sys("2"), users), user_read_failed);
+
+    scratch.write("USERS", sysop_bytes + user_bytes);
+    ASSERT_EQ(open("DOOR.SYS", door_sys("2"), users), door_ok);
+    EXPECT_EQ(std::tie(call.caller_name, user.name, user.city, call.default_protocol),
+              std::tuple("ANN LEE", "JOHN DOE", "TULSA, OK", "Z"));
+    EXPECT_EQ(std::tie(call.page_length, user.security), std::tuple(50, 200));
+    door_close();
 }
 
 }  // namespace

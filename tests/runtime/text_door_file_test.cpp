@@ -57,16 +57,19 @@ TEST_F(TextDoorFile, ShortLocalDoorSysLeavesTheRestEmptyAndIgnoresThePortOption)
     lines[19] = "44640";
     lines[20] = "7E";
     const std::string after_the_end = "\x1A" + text_file(21, {{7, "Y"}});
-    ASSERT_EQ(open("DOOR.SYS", text_file(31, lines) + after_the_end, "PORT:nonsense"), door_ok);
-
-    EXPECT_EQ(call.baud_text, "Local");
-    EXPECT_TRUE(call.local_mode);
-    EXPECT_EQ(user.city, "Two\nlines\r");
-    EXPECT_EQ(call.logon_minutes_left, 44640);
-    EXPECT_EQ(call.uploads_text, "9");
-    EXPECT_FALSE(call.error_correcting || call.caller_ansi || call.ansi_output);
-    EXPECT_EQ(call.last_scan_date, "");
-    EXPECT_EQ(caller_received(), "");
+    for (const int line_count : {31, 35}) {
+        ASSERT_EQ(open("DOOR.SYS", text_file(line_count, lines) + after_the_end, "PORT:nonsense"),
+                  door_ok);
+        EXPECT_EQ(call.baud_text, "Local");
+        EXPECT_TRUE(call.local_mode);
+        EXPECT_EQ(user.city, "Two\nlines\r");
+        EXPECT_EQ(call.logon_minutes_left, 44640);
+        EXPECT_EQ(call.uploads_text, "9");
+        EXPECT_FALSE(call.error_correcting || call.caller_ansi || call.ansi_output);
+        EXPECT_EQ(std::pair(call.credit_minutes_out, call.last_scan_date), std::pair(0, ""s));
+        EXPECT_EQ(caller_received(), "");
+        door_close();
+    }
 }
 
 TEST_F(TextDoorFile, Callinfo) {
@@ -94,6 +97,12 @@ TEST_F(TextDoorFile, Callinfo) {
     lines[29] = "LOCAL";
     ASSERT_EQ(open("CALLINFO.BBS", text_file(38, lines)), door_ok);
     EXPECT_TRUE(call.local_mode && !call.caller_ansi && call.com_port == 3);
+    door_close();
+
+    lines[2] = "5";
+    lines[29] = "REMOTE";
+    ASSERT_EQ(open("CALLINFO.BBS", text_file(38, lines)), door_ok);
+    EXPECT_TRUE(call.local_mode && call.com_port == 3);
 }
 
 TEST_F(TextDoorFile, DorinfoTakesItsNodeFromItsName) {
@@ -112,6 +121,10 @@ TEST_F(TextDoorFile, DorinfoTakesItsNodeFromItsName) {
     EXPECT_EQ(std::tie(call.caller_name, call.caller_first_name, user.city, call.security_text),
               std::tuple("MARY JO SMITH", "MARY JO", "Reno", "20"));
     EXPECT_EQ(call.logon_minutes_left, 15);
+
+    lines[8] = "";
+    ASSERT_EQ(open("DORINFO.DEF", text_file(12, lines)), door_ok);
+    EXPECT_EQ(std::tie(call.node_text, call.caller_name), std::tuple(".", "MARY JO "));
 }
 
 TEST_F(TextDoorFile, GenericSysNamesNoCallerAndMayLackItsLastLineEnd) {

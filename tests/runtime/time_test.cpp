@@ -1,4 +1,5 @@
 #include "door/runtime/call_time.h"
+#include "door/runtime/serial/serial.h"
 #include "door/runtime/timer_watch.h"
 #include "platform/pc/ports.h"
 #include "tests/runtime/call_fixture.h"
@@ -134,6 +135,48 @@ TEST_F(Watch, LocalCallHasNoCarrierToLoseAndGetsNoBell) {
     ASSERT_EQ(door_open(preset_door_block{'0', 60}, ""), door_ok);
     EXPECT_EQ(wait_key(), key_exit_request);
     EXPECT_EQ(door_state.exit_reason, exit_keyboard_idle);
+    EXPECT_EQ(caller_received(), "");
+}
+
+// A line that has taken nothing for a while is not sent what waited for it, and after a hang-up it
+// is not sent the modem's command either.
+class CallEnd : public CallTest {
+protected:
+    void start_stuck_call() {
+        door_state.offhook_after_drop = true;
+        start_call();
+        set_clear_to_send(false);
+        remote_print("never seen");
+        wait_tx_drain();
+        ASSERT_TRUE(serial_state.cts_low);
+    }
+};
+
+TEST_F(CallEnd, StuckLineLosesWhatWaitedButGetsTheExitText) {
+    start_stuck_call();
+    door_state.exit_reason = exit_sysop_return;
+    request_exit();
+    after(300ms, [] { set_clear_to_send(true); });
+    door_close();
+    EXPECT_EQ(caller_received(), "\r\n\r\n\aSysop has requested your return to the system..");
+}
+
+TEST_F(CallEnd, StuckLineThatHangsUpIsNotTakenOffHook) {
+    start_stuck_call();
+    set_carrier(false);
+    EXPECT_EQ(wait_key(), key_exit_request);
+    ASSERT_TRUE(door_state.carrier_lost);
+
+    door_state.exit_reason = exit_normal;
+    door_state.screen_display = false;
+    const auto before = elapsed();
+    door_close();
+    EXPECT_LT(elapsed() - before, 1s);
+    EXPECT_EQ(std::pair(door_state.exit_reason, door_state.screen_display),
+              std::pair(exit_normal, false));
+    EXPECT_THAT(screen_text(), HasSubstr("Returning to system, Please wait..."));
+    set_clear_to_send(true);
+    run_ticks(2);
     EXPECT_EQ(caller_received(), "");
 }
 

@@ -200,6 +200,8 @@ door_open_result read_pcboard_sys(std::string_view path) {
     door_file_handle =
         dos::File(path, {.access = dos::Access::read_write, .sharing = dos::Sharing::deny_all});
     const door_open_result result = read_whole(door_file_handle, pcb_image);
+    // Only a file too large to hold is let go; any other that fails stays open until the end.
+    if (result == no_memory) door_file_handle.close();
     if (result != door_ok) return result;
 
     door_state.doorfile_pcboard = true;

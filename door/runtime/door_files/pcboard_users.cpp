@@ -125,6 +125,8 @@ void take_user_fields() {
         door_state.page_length = user.page_length;
     }
     door_state.default_protocol = user.protocol;
+    // Of the texts only the name loses its blanks entirely: a record without one names nobody.
+    if (user.name == " ") user.name.clear();
     if (door_state.user_record_no == sysop_record_no) user.name = sysop_name;
 }
 
