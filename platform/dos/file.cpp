@@ -156,10 +156,6 @@ std::optional<std::string> File::read_up_to(std::size_t limit) {
     return bytes;
 }
 
-bool File::seek(std::int64_t offset) {
-    return checked(host::seek_file(descriptor_, offset));
-}
-
 std::optional<std::int64_t> File::length() const {
     return checked(host::file_length(descriptor_));
 }
