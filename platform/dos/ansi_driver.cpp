@@ -85,8 +85,8 @@ void act_out(char command) {
 void collect(char character) {
     std::vector<int>& parameters = driver_state.parameters;
     if (is_digit(character)) {
-        const int value = parameters.back() * 10 + (character - '0');
-        parameters.back() = std::min(value, max_parameter_value);
+        parameters.back() =
+            static_cast<int>(append_digit(parameters.back(), character, max_parameter_value));
     } else if (character == ';') {
         if (parameters.size() < max_parameters) parameters.push_back(0);
     } else if (character == '"') {
