@@ -208,7 +208,7 @@ std::string current_directory() {
     directory.erase(0, drive_root(drive).value_or("/").size());
     if (!directory.empty()) directory.pop_back();
     std::ranges::replace(directory, '/', '\\');
-    return static_cast<char>('A' + drive) + (":\\" + directory);
+    return drive_letter(drive) + (":\\" + directory);
 }
 
 bool change_directory(std::string_view path) {

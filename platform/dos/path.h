@@ -41,6 +41,10 @@ std::optional<std::string> host_path(std::string_view path);
 std::optional<std::string> real_path(std::string_view path);
 
 // Drives count from 0 for A:. Each has a current directory of its own.
+constexpr char drive_letter(int drive) {
+    return static_cast<char>('A' + drive);
+}
+
 int current_drive();
 bool select_drive(int drive);
 
