@@ -20,6 +20,7 @@ using video::Position;
 
 constexpr std::string_view own_colours = "\x1b[0m";
 constexpr std::string_view erase_screen = "\x1b[H\x1b[J";
+constexpr std::string_view erase_below = "\x1b[J";
 constexpr std::string_view own_cursor = "\x1b[0 q";
 constexpr std::string_view block_cursor = "\x1b[1 q";
 constexpr std::string_view underline_cursor = "\x1b[3 q";
@@ -150,7 +151,7 @@ void step_below_picture() {
     state.unsent += own_colours;
     state.unsent += own_cursor;
     if (free_row == state.size.rows) state.unsent += '\n';
-    state.unsent += "\x1b[J";
+    state.unsent += erase_below;
 }
 
 }  // namespace
