@@ -18,8 +18,9 @@ struct PathParts {
     std::string name;
     std::string extension;  // from the file name's last dot
 
+    std::string location() const { return drive + directory; }
     std::string file_name() const { return name + extension; }
-    std::string whole() const { return drive + directory + name + extension; }
+    std::string whole() const { return location() + file_name(); }
 };
 
 PathParts split_path(std::string_view path);
