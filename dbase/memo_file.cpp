@@ -9,8 +9,9 @@ namespace dbase {
 kit_status MemoFile::open(std::string_view name, open_mode mode, Dialect table_dialect) {
     std::string start;
     if (const kit_status status = file.open(name, mode); failed(status)) return status;
-    if (const kit_status status = file.read(0, 2 * block_size, start); failed(status))
+    if (const kit_status status = file.read(0, 2 * block_size, start); failed(status)) {
         return status;
+    }
     if (start.size() < stored_next_block.end()) return error_memo_file_damaged;
 
     dbase4_block_size_ = dbase4_block_size(start);

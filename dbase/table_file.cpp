@@ -141,8 +141,9 @@ kit_status TableFile::set_mark(record_number record, char mark) {
 kit_status TableFile::change(record_number record, const std::function<void(std::string&)>& edit) {
     return file.in_turn(dos::Lock::exclusive, [&] {
         std::string before;
-        if (const kit_status status = read_records(record, 1, before); failed(status))
+        if (const kit_status status = read_records(record, 1, before); failed(status)) {
             return status;
+        }
         std::string after = before;
         edit(after);
 

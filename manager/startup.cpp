@@ -23,7 +23,7 @@ std::string table_name_from(std::string_view text) {
     const dos::PathParts path = dos::split_path(dos::to_upper(text));
     std::string file_name = keep_first_word(path.file_name());
     if (!dos::contains(file_name, ".")) file_name += table_extension;
-    return path.drive + path.directory + file_name;
+    return path.location() + file_name;
 }
 
 std::string ask_table_name() {

@@ -47,7 +47,7 @@ std::vector<std::string> files_to_pack(const std::string& pattern, const std::st
     const dos::PathParts parts = dos::split_path(pattern);
     std::vector<std::string> files;
     for (const std::string& name : dos::find(pattern)) {
-        std::string file = parts.drive + parts.directory + name;
+        std::string file = parts.location() + name;
         if (dos::real_path(file) != dos::real_path(archive)) files.push_back(std::move(file));
     }
     return files;

@@ -58,7 +58,7 @@ int remove(const std::string& pattern) {
     const dos::PathParts parts = dos::split_path(pattern);
     int result = exit_done;
     for (const std::string& name : names) {
-        const std::string file = parts.drive + parts.directory + name;
+        const std::string file = parts.location() + name;
         if (!dos::remove_file(file)) result = complain_about(file);
     }
     return result;

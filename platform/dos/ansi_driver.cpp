@@ -28,9 +28,8 @@ enum Rendition {
     last_background = 47,
 };
 
-constexpr video::Attribute foreground_bits = 0x07;
-constexpr video::Attribute background_bits = 0x70;
-constexpr int background_shift = 4;
+// A colour leaves the bright bit as it was.
+constexpr video::Attribute colour_bits = video::foreground_bits & ~video::bright;
 
 enum class Stage { text, after_escape, parameters, quoted };
 
@@ -86,8 +85,8 @@ void act_out(char command) {
 void collect(char character) {
     std::vector<int>& parameters = driver_state.parameters;
     if (is_digit(character)) {
-        const int value = parameters.back() * 10 + (character - '0');
-        parameters.back() = std::min(value, max_parameter_value);
+        parameters.back() =
+            static_cast<int>(append_digit(parameters.back(), character, max_parameter_value));
     } else if (character == ';') {
         if (parameters.size() < max_parameters) parameters.push_back(0);
     } else if (character == '"') {
@@ -124,11 +123,11 @@ void show(char character) {
 
 video::Attribute with_rendition(video::Attribute attribute, int code) {
     if (code >= first_foreground && code <= last_foreground) {
-        return (attribute & ~foreground_bits) | video::swap_red_and_blue(code - first_foreground);
+        return (attribute & ~colour_bits) | video::swap_red_and_blue(code - first_foreground);
     }
     if (code >= first_background && code <= last_background) {
         const int colour = video::swap_red_and_blue(code - first_background);
-        return (attribute & ~background_bits) | colour << background_shift;
+        return (attribute & ~video::background_bits) | colour << video::background_shift;
     }
     switch (code) {
         case reset: return video::plain;

@@ -11,9 +11,6 @@ namespace {
 
 namespace video = pc::video;
 
-constexpr video::Attribute foreground_bits = 0x0F;
-constexpr video::Attribute background_bits = 0x70;
-
 struct ConsoleState {
     video::Area window;
     video::Attribute attribute = video::plain;
@@ -105,12 +102,13 @@ void set_attribute(video::Attribute attribute) {
 }
 
 void set_foreground(video::Colour colour) {
-    set_attribute((attribute() & background_bits) | (colour & foreground_bits));
+    set_attribute((attribute() & video::background_bits) | (colour & video::foreground_bits));
 }
 
 void set_background(video::Colour colour) {
-    const video::Attribute background = video::attribute(video::black, colour) & background_bits;
-    set_attribute((attribute() & ~background_bits) | background);
+    const video::Attribute background =
+        video::attribute(video::black, colour) & video::background_bits;
+    set_attribute((attribute() & ~video::background_bits) | background);
 }
 
 void clear() {

@@ -33,12 +33,8 @@ DriveState drive_state;
 // A relative DOS_DRIVE_ setting keeps its meaning when the program changes directory.
 const std::string start_directory = host::working_directory().value_or("/");
 
-char letter(int drive) {
-    return static_cast<char>('A' + drive);
-}
-
 std::string variable_of(std::string_view prefix, int drive) {
-    return std::string(prefix) + letter(drive);
+    return std::string(prefix) + drive_letter(drive);
 }
 
 std::string with_slash(const std::string& directory) {
@@ -149,7 +145,7 @@ bool enter_directory(int drive, const std::string& directory) {
 
 std::vector<std::string> drive_environment() {
     std::vector<std::string> settings = {std::string(drive_variable) + '=' +
-                                         letter(current_drive())};
+                                         drive_letter(current_drive())};
     for (int drive = 0; drive < drive_count; ++drive) {
         const auto root = drive_root(drive);
         const auto directory = drive_directory(drive);

@@ -156,10 +156,6 @@ std::optional<std::string> File::read_up_to(std::size_t limit) {
     return bytes;
 }
 
-bool File::seek(std::int64_t offset) {
-    return checked(host::seek_file(descriptor_, offset));
-}
-
 std::optional<std::int64_t> File::length() const {
     return checked(host::file_length(descriptor_));
 }
@@ -182,8 +178,9 @@ bool File::lock(Region region, Lock kind, std::chrono::milliseconds patience) {
     const auto wanted = kind == Lock::shared ? host::LockKind::shared : host::LockKind::exclusive;
     const Region gate = gate_of(region);
     const bool gate_shut = host::is_locked_exclusively(descriptor_, gate.offset, gate.length);
-    if (!gate_shut && host::set_lock(descriptor_, region.offset, region.length, wanted))
+    if (!gate_shut && host::set_lock(descriptor_, region.offset, region.length, wanted)) {
         return true;
+    }
     return lock_in_turn(descriptor_, region, wanted, patience);
 }
 

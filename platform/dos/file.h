@@ -52,7 +52,6 @@ public:
     // From the current position to the end of the file, but no more than `limit` bytes.
     std::optional<std::string> read_up_to(std::size_t limit);
 
-    bool seek(std::int64_t offset);
     std::optional<std::int64_t> length() const;
     bool set_length(std::int64_t length);
 

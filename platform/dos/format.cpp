@@ -82,7 +82,7 @@ private:
         }
         std::int64_t count = 0;
         for (; !rest_.empty() && is_digit(rest_.front()); rest_.remove_prefix(1)) {
-            count = std::min(count * 10 + (rest_.front() - '0'), max_width);
+            count = append_digit(count, rest_.front(), max_width);
         }
         return count;
     }

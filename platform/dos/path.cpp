@@ -128,7 +128,7 @@ std::vector<std::string> find_one(std::string_view path, Find kind) {
 }
 
 std::vector<std::string> find_many(const PathParts& pattern, Find kind) {
-    const auto directory = host_path(pattern.drive + pattern.directory);
+    const auto directory = host_path(pattern.location());
     if (!directory) return {};
 
     const std::string wanted(trim_right(pattern.file_name()));
@@ -165,7 +165,7 @@ std::string join_path(std::string_view directory, std::string_view name) {
 
 std::string without_extensions(std::string_view path) {
     const PathParts parts = split_path(path);
-    return (parts.drive + parts.directory).append(before_first(parts.name, '.'));
+    return parts.location().append(before_first(parts.name, '.'));
 }
 
 bool has_wildcards(std::string_view path) {
@@ -208,7 +208,7 @@ std::string current_directory() {
     directory.erase(0, drive_root(drive).value_or("/").size());
     if (!directory.empty()) directory.pop_back();
     std::ranges::replace(directory, '/', '\\');
-    return static_cast<char>('A' + drive) + (":\\" + directory);
+    return drive_letter(drive) + (":\\" + directory);
 }
 
 bool change_directory(std::string_view path) {

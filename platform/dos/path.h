@@ -18,8 +18,9 @@ struct PathParts {
     std::string name;
     std::string extension;  // from the file name's last dot
 
+    std::string location() const { return drive + directory; }
     std::string file_name() const { return name + extension; }
-    std::string whole() const { return drive + directory + name + extension; }
+    std::string whole() const { return location() + file_name(); }
 };
 
 PathParts split_path(std::string_view path);
@@ -41,6 +42,10 @@ std::optional<std::string> host_path(std::string_view path);
 std::optional<std::string> real_path(std::string_view path);
 
 // Drives count from 0 for A:. Each has a current directory of its own.
+constexpr char drive_letter(int drive) {
+    return static_cast<char>('A' + drive);
+}
+
 int current_drive();
 bool select_drive(int drive);
 

@@ -65,7 +65,7 @@ std::int32_t text_to_long(std::string_view text) {
     std::int64_t value = 0;
     for (const char character : text) {
         if (!is_digit(character)) break;
-        value = std::min(value * 10 + (character - '0'), largest);
+        value = append_digit(value, character, largest);
     }
     return static_cast<std::int32_t>(negative ? -value : value);
 }

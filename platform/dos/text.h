@@ -1,6 +1,7 @@
 // Text as DOS programs treat it: bytes of code page 437, of which only A-Z have a case.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,11 @@ inline constexpr char end_of_file_mark = 0x1A;
 
 constexpr bool is_digit(int character) {
     return character >= '0' && character <= '9';
+}
+
+// The number with one more decimal digit behind it, but no larger than `largest`.
+constexpr std::int64_t append_digit(std::int64_t number, char digit, std::int64_t largest) {
+    return std::min(number * 10 + (digit - '0'), largest);
 }
 
 // For characters and key codes alike.

@@ -186,10 +186,6 @@ bool write_file(int descriptor, std::string_view bytes, std::optional<std::int64
     return true;
 }
 
-bool seek_file(int descriptor, std::int64_t offset) {
-    return lseek(descriptor, offset, SEEK_SET) >= 0;
-}
-
 std::optional<std::int64_t> file_length(int descriptor) {
     struct stat status;
     if (fstat(descriptor, &status) != 0) return std::nullopt;

@@ -64,7 +64,6 @@ std::optional<std::size_t> read_file(int descriptor, std::span<char> buffer,
                                      std::optional<std::int64_t> offset);
 bool write_file(int descriptor, std::string_view bytes, std::optional<std::int64_t> offset);
 
-bool seek_file(int descriptor, std::int64_t offset);
 std::optional<std::int64_t> file_length(int descriptor);
 bool set_file_length(int descriptor, std::int64_t length);
 bool sync_file(int descriptor);

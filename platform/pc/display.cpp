@@ -20,6 +20,7 @@ using video::Position;
 
 constexpr std::string_view own_colours = "\x1b[0m";
 constexpr std::string_view erase_screen = "\x1b[H\x1b[J";
+constexpr std::string_view erase_below = "\x1b[J";
 constexpr std::string_view own_cursor = "\x1b[0 q";
 constexpr std::string_view block_cursor = "\x1b[1 q";
 constexpr std::string_view underline_cursor = "\x1b[3 q";
@@ -27,7 +28,6 @@ constexpr std::string_view underline_cursor = "\x1b[3 q";
 constexpr int first_foreground = 30;
 constexpr int first_background = 40;
 constexpr int first_bright_foreground = 90;
-constexpr int background_shift = 4;
 
 // What the terminal shows, in its own rows and columns. An empty optional is not known.
 struct Picture {
@@ -82,7 +82,7 @@ void select_colours(Attribute attribute) {
     const int foreground = video::swap_red_and_blue(attribute) +
                            (attribute & video::bright ? first_bright_foreground : first_foreground);
     const int background =
-        video::swap_red_and_blue(attribute >> background_shift) + first_background;
+        video::swap_red_and_blue(attribute >> video::background_shift) + first_background;
     state.unsent += "\x1b[0;" + std::to_string(foreground) + ';' + std::to_string(background) +
                     (attribute & video::blink ? ";5m" : "m");
 }
@@ -136,7 +136,7 @@ void paint_changes() {
 // How many of the terminal's rows, from the top, hold all that can be seen.
 int rows_in_use() {
     const auto shows_something = [](const std::optional<Cell>& cell) {
-        return cell && (cell->character != ' ' || cell->attribute >> background_shift != 0);
+        return cell && (cell->character != ' ' || cell->attribute >> video::background_shift != 0);
     };
     int count = visible_rows();
     while (count > 0 && std::ranges::none_of(state.picture->cells[count - 1], shows_something)) {
@@ -151,7 +151,7 @@ void step_below_picture() {
     state.unsent += own_colours;
     state.unsent += own_cursor;
     if (free_row == state.size.rows) state.unsent += '\n';
-    state.unsent += "\x1b[J";
+    state.unsent += erase_below;
 }
 
 }  // namespace

@@ -11,11 +11,13 @@ namespace {
 
 constexpr std::size_t vector_count = 256;
 
-std::array<InterruptHandler, vector_count> vectors = {};
-bool interrupts_enabled = true;
-bool settling_ticks = false;
-bool break_pending = false;
-bool break_ever_requested = false;
+struct Interrupts {
+    std::array<InterruptHandler, vector_count> vectors = {};
+    bool interrupts_enabled = true;
+    bool settling_ticks = false;
+    bool break_pending = false;
+    bool break_ever_requested = false;
+} state;
 
 void do_nothing(Registers&) {}
 
@@ -27,34 +29,34 @@ std::uint8_t vector_of(int irq) {
 
 // A handler starts with interrupts off, and its return puts the flag back.
 void run_handler(std::uint8_t vector) {
-    const bool were_enabled = std::exchange(interrupts_enabled, false);
+    const bool were_enabled = std::exchange(state.interrupts_enabled, false);
     if (vector == timer_vector) {
         timer::deliver_tick(get_int_vector(vector));
     } else {
         Registers ignored;
         get_int_vector(vector)(ignored);
     }
-    interrupts_enabled = were_enabled;
+    state.interrupts_enabled = were_enabled;
 }
 
 // The ticks that are owed fell due under the handler that is about to be replaced. Interrupts may
 // be off by now, so nothing else is let in with them.
 void settle_ticks() {
     timer::count_ticks(host::monotonic_time());
-    settling_ticks = true;
+    state.settling_ticks = true;
     while (timer::tick_owed()) run_handler(timer_vector);
-    settling_ticks = false;
+    state.settling_ticks = false;
 }
 
 bool break_deliverable() {
-    return break_pending && get_int_vector(break_vector) != do_nothing;
+    return state.break_pending && get_int_vector(break_vector) != do_nothing;
 }
 
 // Kept out of line, so that finding nothing due stays a few instructions.
 [[gnu::noinline]] void run_due_handlers() {
     while (pic::requesting()) run_handler(vector_of(pic::acknowledge()));
     if (break_deliverable()) {
-        break_pending = false;
+        state.break_pending = false;
         run_handler(break_vector);
     }
 }
@@ -62,12 +64,12 @@ bool break_deliverable() {
 }  // namespace
 
 InterruptHandler get_int_vector(std::uint8_t vector) {
-    return vectors[vector] ? vectors[vector] : do_nothing;
+    return state.vectors[vector] ? state.vectors[vector] : do_nothing;
 }
 
 void set_int_vector(std::uint8_t vector, InterruptHandler handler) {
     if (vector == timer_vector) settle_ticks();
-    vectors[vector] = handler;
+    state.vectors[vector] = handler;
 }
 
 Registers call_interrupt(std::uint8_t vector, Registers registers) {
@@ -77,15 +79,15 @@ Registers call_interrupt(std::uint8_t vector, Registers registers) {
 }
 
 void disable_interrupts() {
-    interrupts_enabled = false;
+    state.interrupts_enabled = false;
 }
 
 void enable_interrupts() {
-    interrupts_enabled = true;
+    state.interrupts_enabled = true;
     safe_point();
 }
 
-InterruptsOff::InterruptsOff() : were_enabled_(std::exchange(interrupts_enabled, false)) {}
+InterruptsOff::InterruptsOff() : were_enabled_(std::exchange(state.interrupts_enabled, false)) {}
 
 InterruptsOff::~InterruptsOff() {
     if (were_enabled_) {
@@ -96,19 +98,19 @@ InterruptsOff::~InterruptsOff() {
 }
 
 bool serve_interrupts() {
-    const bool due = interrupts_enabled && (pic::requesting() || break_deliverable());
-    if (!due || settling_ticks) return false;
+    const bool due = state.interrupts_enabled && (pic::requesting() || break_deliverable());
+    if (!due || state.settling_ticks) return false;
     run_due_handlers();
     return true;
 }
 
 void request_break() {
-    break_pending = true;
-    break_ever_requested = true;
+    state.break_pending = true;
+    state.break_ever_requested = true;
 }
 
 bool break_requested() {
-    return break_ever_requested;
+    return state.break_ever_requested;
 }
 
 }  // namespace pc

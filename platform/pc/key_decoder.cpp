@@ -25,13 +25,13 @@ struct SpecialKey {
 };
 
 constexpr SpecialKey special_keys[] = {
-    {'A', 0, key::up, extended_key(0x8D)},
-    {'B', 0, key::down, extended_key(0x91)},
+    {'A', 0, key::up, key::ctrl_up},
+    {'B', 0, key::down, key::ctrl_down},
     {'C', 0, key::right, key::ctrl_right},
     {'D', 0, key::left, key::ctrl_left},
     {'H', 1, key::home, key::ctrl_home},
-    {0, 2, key::insert, extended_key(0x92)},
-    {0, 3, key::del, extended_key(0x93), key::alt_del},
+    {0, 2, key::insert, key::ctrl_insert},
+    {0, 3, key::del, key::ctrl_del, key::alt_del},
     {'F', 4, key::end, key::ctrl_end},
     {0, 5, key::page_up, key::ctrl_page_up},
     {0, 6, key::page_down, key::ctrl_page_down},

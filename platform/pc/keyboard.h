@@ -52,12 +52,16 @@ inline constexpr KeyCode page_down = extended_key(0x51);
 inline constexpr KeyCode insert = extended_key(0x52);
 inline constexpr KeyCode del = extended_key(0x53);
 
+inline constexpr KeyCode ctrl_up = extended_key(0x8D);
+inline constexpr KeyCode ctrl_down = extended_key(0x91);
 inline constexpr KeyCode ctrl_left = extended_key(0x73);
 inline constexpr KeyCode ctrl_right = extended_key(0x74);
 inline constexpr KeyCode ctrl_home = extended_key(0x77);
 inline constexpr KeyCode ctrl_end = extended_key(0x75);
 inline constexpr KeyCode ctrl_page_up = extended_key(0x84);
 inline constexpr KeyCode ctrl_page_down = extended_key(0x76);
+inline constexpr KeyCode ctrl_insert = extended_key(0x92);
+inline constexpr KeyCode ctrl_del = extended_key(0x93);
 
 inline constexpr KeyCode alt_del = extended_key(0xA3);
 inline constexpr KeyCode alt_d = extended_key(0x20);

@@ -6,10 +6,12 @@
 namespace pc::timer {
 namespace {
 
-host::Duration next_tick_time = host::Duration::max();
-std::int64_t owed_ticks = 0;
-bool delivering = false;
-std::uint8_t speaker_bits = 0;
+struct Timer {
+    host::Duration next_tick_time = host::Duration::max();
+    std::int64_t owed_ticks = 0;
+    bool delivering = false;
+    std::uint8_t speaker_bits = 0;
+} state;
 
 // Each tick waits for the handler of the one before to return, or a long backlog would nest.
 void request_next_tick() {
@@ -21,51 +23,51 @@ void bios_handler(Registers&) {
 }
 
 bool speaker_sounds() {
-    return (speaker_bits & speaker_gate_and_data) == speaker_gate_and_data;
+    return (state.speaker_bits & speaker_gate_and_data) == speaker_gate_and_data;
 }
 
 }  // namespace
 
 void start() {
     set_int_vector(timer_vector, bios_handler);
-    next_tick_time = host::monotonic_time() + tick_period;
+    state.next_tick_time = host::monotonic_time() + tick_period;
 }
 
 host::Duration next_tick() {
-    return next_tick_time;
+    return state.next_tick_time;
 }
 
 bool count_ticks(host::Duration now) {
-    if (now < next_tick_time) return false;
-    const std::int64_t due = (now - next_tick_time) / tick_period + 1;
-    next_tick_time += due * tick_period;
-    owed_ticks += due;
+    if (now < state.next_tick_time) return false;
+    const std::int64_t due = (now - state.next_tick_time) / tick_period + 1;
+    state.next_tick_time += due * tick_period;
+    state.owed_ticks += due;
     request_next_tick();
     return true;
 }
 
 bool tick_owed() {
-    return owed_ticks > 0 && !delivering;
+    return state.owed_ticks > 0 && !state.delivering;
 }
 
 void deliver_tick(InterruptHandler handler) {
-    if (owed_ticks > 0) --owed_ticks;
+    if (state.owed_ticks > 0) --state.owed_ticks;
     pic::lower(pic::timer_irq);
-    delivering = true;
+    state.delivering = true;
     Registers ignored;
     handler(ignored);
-    delivering = false;
+    state.delivering = false;
     request_next_tick();
 }
 
 std::uint8_t read_speaker_port() {
-    return speaker_bits;
+    return state.speaker_bits;
 }
 
 // The terminal's bell has one pitch and one length, so the divisor of channel 2 means nothing.
 void write_speaker_port(std::uint8_t value) {
     const bool sounded = speaker_sounds();
-    speaker_bits = value;
+    state.speaker_bits = value;
     if (speaker_sounds() && !sounded) video::ring_bell();
 }
 

@@ -20,11 +20,14 @@ enum Colour : Attribute {
 // clang-format on
 
 inline constexpr Attribute plain = light_grey;
+inline constexpr Attribute foreground_bits = 0x0F;
 inline constexpr Attribute bright = 0x08;
+inline constexpr Attribute background_bits = 0x70;
+inline constexpr int background_shift = 4;
 inline constexpr Attribute blink = 0x80;
 
 constexpr Attribute attribute(Colour foreground, Colour background) {
-    return static_cast<Attribute>(background << 4 | foreground);
+    return static_cast<Attribute>(background << background_shift | foreground);
 }
 
 // ANSI counts its eight colours with the red and the blue bit changed over; this goes both ways.
