@@ -149,6 +149,22 @@ TEST_P(AnyPort, LostCarrierTakesTheModemOffHookAndTellsOnlyTheSysop) {
     EXPECT_THAT(screen_text(), HasSubstr("CARRIER LOST!!"));
 }
 
+using Fossil = CallTest;
+
+TEST_F(Fossil, ClosedPortLeavesTheCallersBytesForTheOtherProgram) {
+    for (const bool old_driver : {false, true}) {
+        pc::load_port_drivers({.fossil_is_old = old_driver});
+        start_call("PORT:F:1");
+        before_external();
+        caller_sends("x");
+        run_ticks(2);
+        EXPECT_EQ(bytes_waiting_on_host(), 1) << old_driver;
+        after_external();
+        EXPECT_EQ(wait_key(), 'x');
+        door_close();
+    }
+}
+
 // The options
 
 using PortOption = CallTest;
@@ -218,9 +234,25 @@ TEST_F(Uart, HangUpBeforeAnExternalProgramIsNotWaitedOut) {
     run_ticks(1);
     remote_print(long_text(1000));
     before_external();
+    EXPECT_TRUE(data_terminal_ready());
+    EXPECT_FALSE(request_to_send());
     after_external();
+    EXPECT_FALSE(data_terminal_ready());
     EXPECT_EQ(wait_key(), key_exit_request);
     EXPECT_LT(elapsed(), 200ms);
+}
+
+TEST_F(Uart, FifoIsUsedOnlyWhereThereIsOne) {
+    constexpr int iir = 0x3F8 + pc::uart::iir;
+    for (const auto chip : {pc::uart::Chip::with_fifo, pc::uart::Chip::without_fifo}) {
+        const bool fifo = chip == pc::uart::Chip::with_fifo;
+        pc::uart::fit(chip);
+        start_call();
+        EXPECT_EQ(pc::port_in(iir) & 0xC0, fifo ? 0xC0 : 0);
+        EXPECT_EQ(serial_state.tx_burst, fifo ? 15 : 1);
+        door_close();
+        EXPECT_EQ(pc::port_in(iir), pc::uart::iir_nothing_pending);
+    }
 }
 
 TEST_F(Uart, XoffHoldsOutputUntilAnyByteWhichIsSwallowed) {
@@ -236,6 +268,29 @@ TEST_F(Uart, XoffHoldsOutputUntilAnyByteWhichIsSwallowed) {
         EXPECT_EQ(wait_key(), 'k');
         EXPECT_EQ(caller_received(), "held");
     }
+}
+
+TEST_F(Uart, RisingCtsAlsoReleasesAnXoff) {
+    start_call();
+    caller_sends(xoff);
+    run_ticks(1);
+    remote_print("held");
+    set_clear_to_send(false);
+    run_ticks(1);
+    set_clear_to_send(true);
+    run_ticks(1);
+    EXPECT_EQ(caller_received(), "held");
+    caller_sends("k");
+    EXPECT_EQ(wait_key(), 'k');
+}
+
+TEST_F(Uart, HangUpWhileTheCallerHoldsOutputEndsTheWait) {
+    start_call();
+    caller_sends(xoff);
+    after(1s, [] { set_carrier(false); });
+    remote_print(long_text(5000));
+    EXPECT_TRUE(door_state.carrier_lost && door_state.exit_requested);
+    EXPECT_LT(elapsed(), 1200ms);
 }
 
 TEST_F(Uart, XoffBehindAFullRingIsStillReleasedAndNoKeyIsLost) {

@@ -180,4 +180,43 @@ TEST_F(CallEnd, StuckLineThatHangsUpIsNotTakenOffHook) {
     EXPECT_EQ(caller_received(), "");
 }
 
+TEST_F(Watch, ToneLastsFourTicksAndOnlyForASysopWhoWatchesAndListensButTheBellAlwaysRings) {
+    struct Sysop {
+        bool watches, listens, hears_tone;
+    };
+    start_call();
+    run_ticks(3);
+    set_inactivity_minutes(1, 9);
+    for (const Sysop& sysop :
+         {Sysop{true, true, true}, {false, true, false}, {true, false, false}}) {
+        door_state.screen_display = sysop.watches;
+        door_state.local_sound_off = !sysop.listens;
+        run_ticks(ticks_per_minute - 4);
+        EXPECT_FALSE(tone_sounds());
+        run_ticks(1);
+        EXPECT_EQ(caller_received(), "\a");
+        EXPECT_EQ(tone_sounds(), sysop.hears_tone);
+        run_ticks(2);
+        EXPECT_EQ(tone_sounds(), sysop.hears_tone);
+        run_ticks(1);
+        EXPECT_FALSE(tone_sounds());
+    }
+    EXPECT_FALSE(door_state.exit_requested);
+}
+
+TEST_F(Watch, MinuteTickComesEvery1121TicksAndTheLongestLimitIsMinute255) {
+    start_call();
+    set_inactivity_minutes(255, 255);
+    for (int minute = 1; minute <= 255; ++minute) {
+        run_ticks(ticks_per_minute - 1);
+        ASSERT_FALSE(door_state.minute_tick || door_state.exit_requested) << minute;
+        run_ticks(1);
+        ASSERT_TRUE(door_state.minute_tick) << minute;
+        door_state.minute_tick = false;
+        ASSERT_EQ(door_state.exit_requested, minute == 255) << minute;
+    }
+    EXPECT_EQ(caller_received(), "\a");
+    EXPECT_EQ(door_state.exit_reason, exit_keyboard_idle);
+}
+
 }  // namespace
