@@ -180,24 +180,28 @@ TEST_F(CallEnd, StuckLineThatHangsUpIsNotTakenOffHook) {
     EXPECT_EQ(caller_received(), "");
 }
 
-TEST_F(Watch, ToneLastsFourTicksAndOnlyForASysopWhoWatchesAndListensButTheBellAlwaysRings) {
-    struct Sysop {
-        bool watches, listens, hears_tone;
+TEST_F(Watch, ToneLastsFourTicksForASysopWhoWatchesAndListensAndTheBellWaitsForNoOutput) {
+    struct Warning {
+        bool watches, listens, output_moving, tone, bell;
     };
     start_call();
     run_ticks(3);
     set_inactivity_minutes(1, 9);
-    for (const Sysop& sysop :
-         {Sysop{true, true, true}, {false, true, false}, {true, false, false}}) {
-        door_state.screen_display = sysop.watches;
-        door_state.local_sound_off = !sysop.listens;
+    for (const Warning& warning : {Warning{true, true, false, true, true},
+                                   {false, true, false, false, true},
+                                   {true, false, false, false, true},
+                                   {true, true, true, true, false}}) {
+        door_state.screen_display = warning.watches;
+        door_state.local_sound_off = !warning.listens;
         run_ticks(ticks_per_minute - 4);
         EXPECT_FALSE(tone_sounds());
+        serial_state.tx_active = warning.output_moving;
         run_ticks(1);
-        EXPECT_EQ(caller_received(), "\a");
-        EXPECT_EQ(tone_sounds(), sysop.hears_tone);
+        serial_state.tx_active = false;
+        EXPECT_EQ(caller_received(), warning.bell ? "\a" : "");
+        EXPECT_EQ(tone_sounds(), warning.tone);
         run_ticks(2);
-        EXPECT_EQ(tone_sounds(), sysop.hears_tone);
+        EXPECT_EQ(tone_sounds(), warning.tone);
         run_ticks(1);
         EXPECT_FALSE(tone_sounds());
     }
