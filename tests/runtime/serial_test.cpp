@@ -218,6 +218,20 @@ TEST_F(Uart, Com3IsLeftQuietWithItsLineFormat) {
     EXPECT_EQ(pc::port_in(base + pc::uart::mcr), 0x0B);
 }
 
+TEST_F(Uart, ComPortBeyondTheFourIsNoPortAtAll) {
+    const auto as_found = vectors_and_masks();
+    ASSERT_EQ(door_open(preset_door_block{'5', 10}, ""), door_ok);
+    EXPECT_FALSE(door_state.local_mode);
+    caller_sends("k");
+    door_print("unseen");
+    run_ticks(100);
+    EXPECT_EQ(door_inkey(), no_key);
+    EXPECT_FALSE(door_state.exit_requested);
+    door_close();
+    EXPECT_EQ(caller_received(), "");
+    EXPECT_EQ(vectors_and_masks(), as_found);
+}
+
 TEST_F(Uart, NoCarrierAtTheStartEndsTheCallAtOnce) {
     set_carrier(false);
     ASSERT_EQ(door_open(preset_door_block{'1', 10}, ""), door_ok);
