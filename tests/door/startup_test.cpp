@@ -38,6 +38,7 @@ struct FailedStart {
     std::string text;
     int exit_code;
     std::vector<std::string> arguments = {"KALDRO", "1"};
+    bool last_words = false;  // nothing follows the text
 };
 
 auto removing(const std::string& name) {
@@ -71,7 +72,12 @@ const FailedStart failed_starts[] = {
      "users file USERS",
      4,
      {"KALDRO", "1", "USERS", "x"}},
-    {"BadPortOption", setting({{"port_option", "PORT:3F8"}}), "Port syntax error", 7},
+    {"BadPortOption",
+     setting({{"port_option", "PORT:3F8"}}),
+     "Port syntax error: USAGE: PORT:AAAA:X AAAA=COMBASE X=IRQ",
+     7,
+     {"KALDRO", "1"},
+     true},
     {"NoLinkTable", removing("ORDERSL.DBF"), "Linkage .DBF file won't OPEN", file_missing},
     {"NoTableDirectory", setting({{"DBFNAME", "GONE\\ORDERS.DBF"}}), "won't OPEN", file_missing},
     {"NoMainTable", removing("ORDERS.DBF"), "Opening the Main .DBF", file_missing},
@@ -89,6 +95,9 @@ TEST_P(DoorFailsToStart, SaysWhyWithOrWithoutATerminal) {
     EXPECT_EQ(watched.finish(), start.exit_code);
     EXPECT_EQ(unseen.finish(), start.exit_code);
     EXPECT_THAT(unseen.errors(), HasSubstr(start.text));
+    if (start.last_words) {
+        EXPECT_THAT(unseen.errors(), testing::EndsWith(start.text));
+    }
     EXPECT_THAT(unseen.caller().text(), Not(HasSubstr(start.text)));
 }
 
