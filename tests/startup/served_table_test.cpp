@@ -1,4 +1,6 @@
 // Loading the served table: its link records, the table, its memo file and its profile table.
+#include "door/app/startup/served_table.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include "door/app/entry/link_table.h"
 #include "door/app/entry/profile.h"
 #include "door/app/startup/config.h"
-#include "door/app/startup/served_table.h"
 #include "platform/dos/path.h"
 #include "platform/dos/system.h"
 #include "tests/support/board.h"
@@ -44,8 +45,8 @@ protected:
 TEST_F(ServedTable, TakesTheFirst128LinkRecordsAndDeletedOnesToo) {
     test::Rows links;
     for (int record = 1; record <= 200; ++record) {
-        links.push_back({"Label " + std::to_string(record), "keys", "", "sizes.dbf", " 12",
-                         "-3", "7x", "Spare one", "Spare two", "9"});
+        links.push_back({"Label " + std::to_string(record), "keys", "", "sizes.dbf", " 12", "-3",
+                         "7x", "Spare one", "Spare two", "9"});
     }
     link(links, {5});
     open_served_table();
@@ -92,7 +93,8 @@ TEST_F(ServedTable, ProfileTableThatOpensWithAWarningIsNotUsed) {
     EXPECT_TRUE(profile_state.profile_used);
     EXPECT_FALSE(profile_state.profile_open);
     EXPECT_EQ(profile_state.default_settings_recno, 0u);
-    EXPECT_THAT(board.error_log(), HasSubstr("Task : Trying to OPEN the DEFAULT USER PROFILE .DBF"));
+    EXPECT_THAT(board.error_log(),
+                HasSubstr("Task : Trying to OPEN the DEFAULT USER PROFILE .DBF"));
 }
 
 }  // namespace
