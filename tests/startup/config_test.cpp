@@ -125,4 +125,22 @@ TEST_F(NodeConfiguration, DirectoriesAreMadeBesideTheTableAndWhatCannotBeIsRepor
     EXPECT_THAT(log, testing::HasSubstr("Task : CAN NOT find Print Processing REPORT FORMAT file"));
 }
 
+TEST_F(NodeConfiguration, DeletedRecordOfTheNodeEndsTheDoorWithTheKitsWarning) {
+    board.configure({}, 4);
+    std::string table = board.read("KALDRO.DBF");
+    const auto word_at = [&](std::size_t offset) {
+        return static_cast<unsigned char>(table[offset]) +
+               256 * static_cast<unsigned char>(table[offset + 1]);
+    };
+    table[word_at(8) + 3 * word_at(10)] = '*';
+    board.write("KALDRO.DBF", table);
+
+    config_source.node_number = 4;
+    config_source.config_file_name = "KALDRO";
+    EXPECT_EXIT(get_config(), testing::ExitedWithCode(201), "");
+    EXPECT_THAT(board.error_log(),
+                testing::HasSubstr("Task : I couldn't READ a Record in CONFIGURATION .DBF for THIS "
+                                   "NODE!\r\nKIVVEX Error #201"));
+}
+
 }  // namespace
