@@ -143,4 +143,23 @@ TEST_F(NodeConfiguration, DeletedRecordOfTheNodeEndsTheDoorWithTheKitsWarning) {
                                    "NODE!\r\nKIVVEX Error #201"));
 }
 
+// A namesake in the current directory must not be taken for a table in the root.
+TEST(RootConfiguration, IsReadFromTheRootOfItsDrive) {
+    test::Board board;
+    board.write_configuration("c/KALDRO.DBF", {{"table_title", "Root"}, {"DBFNAME", "\\ORDERS"}});
+    board.write_configuration("c/bbs/KALDRO.DBF", {{"table_title", "Namesake"}});
+    setenv("DOS_DRIVE_C", board.path("c").c_str(), 1);
+    dos::boot(pc::Role::door);
+    dbase::init(20, 0);
+    dos::change_directory("C:\\BBS");
+
+    config_source.config_file_name = "C:\\KALDRO.DBF";
+    get_config();
+    EXPECT_EQ(config_record.table_title, "Root");
+    EXPECT_EQ(config_source.config_file_name, "KALDRO.DBF");
+    EXPECT_EQ(config_record.DBFNAME, "ORDERS");
+    EXPECT_TRUE(board.exists("c/NODE1"));
+    EXPECT_FALSE(board.exists("c/bbs/NODE1"));
+}
+
 }  // namespace
