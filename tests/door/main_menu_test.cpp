@@ -37,13 +37,28 @@ TEST_F(MainMenu, InvalidCommandDropsWhatWasTypedAhead) {
     call.caller().expect("Last call        : 950615").expect("Error correction : yes");
 }
 
-TEST_F(MainMenu, ColoursCanBeSwitchedOff) {
+TEST_F(MainMenu, ColoursCanBeSwitchedOffAndOnAgain) {
     board.write("MAINMENU.SCR", "\033[1;31mIn colour\033[2C.");
     board.write("MAINMENU.BBS", "\033[1;31mPlain\033[2C\t100%s");
     Call call(board);
     call.caller().expect("In colour");
     call.command("M").expect("left] ");
     EXPECT_THAT(call.caller().received(), HasSubstr("\r\nPlain\033[2C        100%s\r\n["));
+    const std::string& received = call.command("M").expect("In colour").expect("left] ").received();
+    EXPECT_THAT(received.substr(received.rfind("In colour")), HasSubstr(" left\033[33m] "));
+}
+
+TEST_F(MainMenu, EmptyLineAsksAgainAndAnExtendedKeyShowsTheMenuAgain) {
+    Call call(board);
+    Peer& caller = call.caller();
+    call.command("").expect("Your command?");
+    caller.settle();
+    const std::size_t asked_again = caller.text().size();
+    caller.send(doorway_key(0x48)).expect("Main menu of").expect("Your command?");
+    const std::string menu = "Main menu of";
+    const std::string before = caller.text().substr(0, asked_again);
+    ASSERT_NE(before.find(menu), std::string::npos);
+    EXPECT_EQ(before.find(menu), before.rfind(menu)) << before;
 }
 
 TEST_F(MainMenu, WelcomeScreenFallsBackByKindAndGraphics) {
@@ -92,6 +107,31 @@ TEST_F(MainMenu, BulletinPagesStopsAndRunsNonstop) {
     caller.answer(any_key, " ");
     call.command("D").expect("More:").hang_up();
     EXPECT_EQ(call.finish(), 1);
+}
+
+TEST_F(MainMenu, MorePromptGoesAsItCameInColourOrWithout) {
+    std::string bulletin;
+    for (int line = 1; line <= 12; ++line) bulletin += "Line " + std::to_string(line) + ".\r\n";
+    board.write("BULLETIN.BBS", bulletin);
+    board.log_on({.page_length = 5});
+    const std::string wiped = "\033[u\033[KLine 6.";
+    Call call(board);
+    Peer& caller = call.caller();
+
+    call.command("D").answer("More:", "\r").answer("More:", "n").answer(any_key, " ");
+    EXPECT_THAT(caller.received(),
+                HasSubstr("Line 5.\r\n\033[s\033[0;1;31mMore: \033[32mPress [\033[37mEnter"
+                          "\033[32m] to go on, [\033[37mS\033[32m]top or [\033[37mN\033[32m]onstop?"
+                          "\033[36m " +
+                          wiped));
+    EXPECT_THAT(caller.received(), HasSubstr("Line 11.\r\n\033[s"));
+    EXPECT_THAT(caller.received(), Not(HasSubstr("Line 12.\r\n\033[s")));
+
+    call.command("M").expect("left] ");
+    call.command("D").answer("More:", "s").answer(any_key, " ");
+    EXPECT_THAT(caller.received(),
+                HasSubstr("\033[sMore: Press [Enter] to go on, [S]top or [N]onstop? \033[u\033[K"
+                          "\r\n"));
 }
 
 TEST_F(MainMenu, PromptsCannotHarmTheDoor) {

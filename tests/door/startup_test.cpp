@@ -1,4 +1,5 @@
 // Starting and ending the door: its command line, its files, and the ways in which a start fails.
+#include <chrono>
 #include <csignal>
 #include <functional>
 
@@ -38,6 +39,7 @@ struct FailedStart {
     std::string text;
     int exit_code;
     std::vector<std::string> arguments = {"KALDRO", "1"};
+    bool last_words = false;  // nothing follows the text
 };
 
 auto removing(const std::string& name) {
@@ -71,7 +73,12 @@ const FailedStart failed_starts[] = {
      "users file USERS",
      4,
      {"KALDRO", "1", "USERS", "x"}},
-    {"BadPortOption", setting({{"port_option", "PORT:3F8"}}), "Port syntax error", 7},
+    {"BadPortOption",
+     setting({{"port_option", "PORT:3F8"}}),
+     "Port syntax error: USAGE: PORT:AAAA:X AAAA=COMBASE X=IRQ",
+     7,
+     {"KALDRO", "1"},
+     true},
     {"NoLinkTable", removing("ORDERSL.DBF"), "Linkage .DBF file won't OPEN", file_missing},
     {"NoTableDirectory", setting({{"DBFNAME", "GONE\\ORDERS.DBF"}}), "won't OPEN", file_missing},
     {"NoMainTable", removing("ORDERS.DBF"), "Opening the Main .DBF", file_missing},
@@ -89,6 +96,9 @@ TEST_P(DoorFailsToStart, SaysWhyWithOrWithoutATerminal) {
     EXPECT_EQ(watched.finish(), start.exit_code);
     EXPECT_EQ(unseen.finish(), start.exit_code);
     EXPECT_THAT(unseen.errors(), HasSubstr(start.text));
+    if (start.last_words) {
+        EXPECT_THAT(unseen.errors(), testing::EndsWith(start.text));
+    }
     EXPECT_THAT(unseen.caller().text(), Not(HasSubstr(start.text)));
 }
 
@@ -123,8 +133,9 @@ TEST_F(DoorStart, RelativeNamesBelongToTheServedTablesDirectory) {
     EXPECT_FALSE(board.exists("data.v2/ERROR.LOG") || board.exists("NODE2"));
 }
 
-TEST_F(DoorStart, ThirdArgumentNamesTheTable) {
+TEST_F(DoorStart, ThirdArgumentNamesTheTableAndAFourthIsAUsersFileOnlyForPcboard) {
     board.serve({{"PART"}}, {{"Sprocket"}}, {}, "PARTS");
+    Call(with_arguments({"KALDRO", "1", "PARTS.DBF", "x"})).command("B").expect("JOHN SMITH");
     board.configure({{"DBFNAME", ""}});
     Call(with_arguments({"KALDRO", "1", "parts.dbf"})).command("B").expect("Sprocket");
 }
@@ -250,6 +261,28 @@ TEST_F(DoorStart, SysopSeesTheCallAboveTheStatusRows) {
     EXPECT_EQ(call.finish(), 0);
     EXPECT_THAT(call.caller().text(), HasSubstr("\r\nKIVVEX PRO 1.25\r\n"));
     EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_F(DoorStart, NodeArgumentWithAnLOrWithoutADigitRunsLocallyAsNodeOne) {
+    board.configure({}, 3);
+    const std::string status_line = "(9600E) JOHN SMITH - OSLO";
+    for (const std::string node : {"2l", ""}) {
+        Call call(with_arguments({"KALDRO", node}, Console::terminal));
+        const auto started = std::chrono::steady_clock::now();
+        call.sysop().expect_on_screen("This is node 1.");
+        call.sysop().expect_on_screen("Your command?");
+        EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2'500));
+        EXPECT_THAT(call.sysop().screen().text(), Not(HasSubstr(status_line)));
+        call.sysop().send("q\r");
+        EXPECT_EQ(call.finish(), 0);
+    }
+    EXPECT_TRUE(board.exists("NODE1"));
+    EXPECT_FALSE(board.exists("NODE2"));
+
+    Call call(with_arguments({"KALDRO", "3"}, Console::terminal));
+    EXPECT_THAT(call.sysop().expect_on_screen("Your command?").screen().row(24),
+                HasSubstr(status_line));
+    EXPECT_TRUE(board.exists("NODE3"));
 }
 
 TEST_F(DoorStart, EachConfigurationIsAnnouncedToTheSysopInWhiteOnBlue) {

@@ -108,6 +108,7 @@ TEST_F(Surroundings, ReportsAreDatedAndAppendedAndShownEvenWithoutALog) {
         board.error_log(),
         HasSubstr("-\r\n* AN ERROR HAS OCCURED - ERROR REPORT on 07/03/1994 at  9:05:05 :"));
     EXPECT_THAT(board.error_log(), HasSubstr("\r\nTask : 100%s\r\n"));
+    EXPECT_THAT(board.error_log(), testing::MatchesRegex("(\r\n[^\r\n]+){16}"));
 
     config_record.error_log = "GONE\\ERROR.LOG";
     error_report("Third");

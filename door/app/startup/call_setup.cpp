@@ -60,17 +60,20 @@ void print_table_msg(std::size_t index, std::span<const std::string_view> table)
     dos::console::alert(table[index]);
 }
 
-// Some of the messages end where the name of a file must follow.
-[[noreturn]] void refuse_call(door_open_result result, std::string_view file_at_fault) {
+// Some of the messages end where the name of a file must follow; the others end the text.
+[[noreturn]] void refuse_call(door_open_result result,
+                              std::optional<std::string_view> file_at_fault) {
     door_newline();
     print_table_msg(result - door_file_missing, door_open_messages);
-    dos::console::alert(dos::format("%Fs\r\n", file_at_fault));
+    if (file_at_fault) dos::console::alert(dos::format("%Fs\r\n", *file_at_fault));
     std::exit(result);
 }
 
-std::string_view file_at_fault(door_open_result result, std::string_view users_file) {
+std::optional<std::string_view> file_at_fault(door_open_result result,
+                                              std::string_view users_file) {
     if (result <= door_type_unrecognised) return config_source.config_file_name;
-    return result <= user_read_failed ? users_file : "";
+    if (result <= user_read_failed) return users_file;
+    return std::nullopt;
 }
 
 door_open_result open_door(std::string_view users_file) {
@@ -80,7 +83,8 @@ door_open_result open_door(std::string_view users_file) {
     }
     preset_door_block chain_door_block;
     const door_open_result result = read_chain_txt(chain_door_block);
-    if (result != door_ok) refuse_call(result, " " + config_record.DOORSYSPATH);
+    if (result == door_file_missing) refuse_call(result, " " + config_record.DOORSYSPATH);
+    if (result != door_ok) refuse_call(result, std::nullopt);
     return door_open(chain_door_block, users_file, config_record.port_option);
 }
 

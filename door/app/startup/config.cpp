@@ -31,11 +31,13 @@ void apply_idle_limits() {
 }
 
 // Goes to where the file is, and takes the drive and the directory off its name. Where that fails
-// the name stays whole, so that no namesake in this directory is opened in its place.
+// the name stays whole, so that no namesake in this directory is opened in its place. The root
+// keeps its backslash: without it C:\KALDRO.DBF would be looked for in the current directory of C:.
 void enter_directory_of(std::string& path) {
     const dos::PathParts parts = dos::split_path(path);
-    const std::string place =
-        parts.drive + std::string(dos::trim_right_char(parts.directory, '\\'));
+    std::string directory(dos::trim_right_char(parts.directory, '\\'));
+    if (directory.empty() && !parts.directory.empty()) directory = "\\";
+    const std::string place = parts.drive + directory;
     if (place.empty() || dos::change_directory(place)) path = parts.file_name();
 }
 
