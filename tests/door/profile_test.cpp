@@ -242,6 +242,18 @@ TEST_F(TableGroup, AHangUpAtTheLastQuestionSaves) {
     EXPECT_EQ(board.records().at(0)[1], "GOLD");
 }
 
+// Without a repeat flag the group needs no profile table, and none is opened.
+TEST_F(TableGroup, WithoutAProfileTheEntriesStartBlank) {
+    std::filesystem::remove(board.path("ORDERSS.DBF"));
+    serve_group("", 6);
+    Call call(board);
+    Peer& caller = call.command("A").expect("[ 1]       \r\n[ 2]       \r\n[ 3]");
+    end_adding(change(caller, "2", "2").answer(which, "\r"));
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "", "", "PINK", "", "", "", ""}}));
+    EXPECT_EQ(board.error_log(), "");
+}
+
 TEST_F(TableGroup, ALinkRecordThatDescribesNoGroupEndsTheCall) {
     for (const auto& [last_field, step] : {std::pair{6, 0}, {1, 1}, {9, 1}}) {
         serve_group("O", last_field, step);
