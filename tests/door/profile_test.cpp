@@ -161,7 +161,7 @@ TEST_F(Profile, SavedAndDefaultMemosOutliveAPackOfEitherTable) {
 class TableGroup : public testing::Test {
 protected:
     TableGroup() {
-        serve_group("O", 6);
+        serve_group("O", 7);  // a span of six fields, the most that one column takes
         write_choices(board, "PENS.DBF", {{"GOLD"}, {"PINK"}});
         write_table(board.path("ORDERSS.DBF"), fields, {defaults, saved});
     }
