@@ -49,7 +49,8 @@ TEST_F(Choices, LongListsTakeTwoColumnsAndPause) {
     };
     const std::string gap(28, ' ');
     end_adding(add_from(15).expect("[ 1] V1" + gap + "\r\n").answer(pick_question, "15\r"));
-    end_adding(add_from(16).expect("[ 1] V1" + gap + "  [ 2] V2").answer(pick_question, "2\r"));
+    // A digit that would go beyond the list is refused, and what was typed stands.
+    end_adding(add_from(16).expect("[ 1] V1" + gap + "  [ 2] V2").answer(pick_question, "25\r"));
 
     Peer& caller = add_from(120).expect("[ 34] V34").answer("More:", "\r");
     caller.expect("[ 68] V68").answer("More:", "s").expect(pick_question);

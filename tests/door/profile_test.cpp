@@ -161,7 +161,7 @@ TEST_F(Profile, SavedAndDefaultMemosOutliveAPackOfEitherTable) {
 class TableGroup : public testing::Test {
 protected:
     TableGroup() {
-        serve_group("O", 6);
+        serve_group("O", 7);  // a span of six fields, the most that one column takes
         write_choices(board, "PENS.DBF", {{"GOLD"}, {"PINK"}});
         write_table(board.path("ORDERSS.DBF"), fields, {defaults, saved});
     }
@@ -240,6 +240,18 @@ TEST_F(TableGroup, AHangUpAtTheLastQuestionSaves) {
     EXPECT_EQ(call.finish(), 1);
     EXPECT_EQ(profile()[1], "GOLD");
     EXPECT_EQ(board.records().at(0)[1], "GOLD");
+}
+
+// Without a repeat flag the group needs no profile table, and none is opened.
+TEST_F(TableGroup, WithoutAProfileTheEntriesStartBlank) {
+    std::filesystem::remove(board.path("ORDERSS.DBF"));
+    serve_group("", 6);
+    Call call(board);
+    Peer& caller = call.command("A").expect("[ 1]       \r\n[ 2]       \r\n[ 3]");
+    end_adding(change(caller, "2", "2").answer(which, "\r"));
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "", "", "PINK", "", "", "", ""}}));
+    EXPECT_EQ(board.error_log(), "");
 }
 
 TEST_F(TableGroup, ALinkRecordThatDescribesNoGroupEndsTheCall) {

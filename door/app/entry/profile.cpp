@@ -93,7 +93,9 @@ void load_saved_answers() {
     if (profile_state.profile_open) load_profile_record(profile_state.caller_profile_recno);
 }
 
+// Without the table there is nothing saved, and nothing to report: a TABLE group needs none.
 std::string saved_answer(dbase::field_number field, std::string_view task) {
+    if (!profile_state.profile_open) return {};
     return read_field(profile_state.profile_table_handle, field, task);
 }
 

@@ -82,6 +82,7 @@ std::string last_upload_name() {
 std::vector<std::string> arrived_files() {
     std::vector<std::string> names;
     for (const std::string& found : work_files()) {
+        // The empty file that keeps a name free was never sent: its job is not done.
         if (is_reservation(found)) continue;
         if (std::string name = give_safe_name(found); !name.empty()) names.push_back(name);
     }
