@@ -233,7 +233,9 @@ TEST_F(BrowserEdit, TheDownloadLevelDecidesWhatIsOffered) {
     for (const auto& [level, expected] : offers) {
         board.configure({{"download_level", std::to_string(level)}});
         Browse call(board);
+        board.write("NODE1/LEFTOVER.TXT", "from an earlier download");
         call.caller().send("X?c").expect("[Enter] Nothing");
+        EXPECT_FALSE(std::filesystem::exists(board.path("NODE1/LEFTOVER.TXT")));
         std::string offered;
         std::string others;
         for (const std::string kind : {"T", "D", "A"}) {
