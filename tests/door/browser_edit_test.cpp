@@ -173,8 +173,13 @@ TEST_F(BrowserEdit, WhatAnotherNodeDidMeanwhileCounts) {
 TEST_F(BrowserEdit, AnAttachmentFieldTakesPlainNamesOnly) {
     const std::string sysops_path = "/files/Plan.zip";
     board.serve({{"OWNER"}, {"FILE", 'C', 20}}, {{"ANN", sysops_path}}, {{}, {"", "FILENAM"}});
+    // Padded with NULs, as some programs do it.
+    std::string table = board.read("ORDERS.DBF");
+    table.replace(table.find(sysops_path) + sysops_path.size(), 5, 5, '\0');
+    board.write("ORDERS.DBF", table);
     Browse call(board);
     call.press("2\r\r");
+    EXPECT_THAT(call.caller().text(), Not(HasSubstr("cannot be used")));
     EXPECT_EQ(board.records()[0][1], sysops_path);
 
     call.caller().send("2\r");
@@ -228,7 +233,9 @@ TEST_F(BrowserEdit, TheDownloadLevelDecidesWhatIsOffered) {
     for (const auto& [level, expected] : offers) {
         board.configure({{"download_level", std::to_string(level)}});
         Browse call(board);
+        board.write("NODE1/LEFTOVER.TXT", "from an earlier download");
         call.caller().send("X?c").expect("[Enter] Nothing");
+        EXPECT_FALSE(std::filesystem::exists(board.path("NODE1/LEFTOVER.TXT")));
         std::string offered;
         std::string others;
         for (const std::string kind : {"T", "D", "A"}) {

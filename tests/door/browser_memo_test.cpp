@@ -65,6 +65,24 @@ TEST_F(MemoEditor, WrapsJoinsAndScrollsAndStoresWhatItShowed) {
     EXPECT_EQ(stored(), first + " work\r\n" + numbered_lines(3, 25) + "third ");
 }
 
+TEST_F(MemoEditor, LinesBreakAtTheScreensEdge) {
+    struct Case {
+        std::string memo;
+        std::vector<std::string> rows;
+    };
+    const std::string words = std::string(40, 'c') + " " + std::string(38, 'd');
+    const std::vector<Case> cases = {
+        {std::string(78, 'b') + "\r\nnext", {std::string(78, 'b'), "next", end_mark}},
+        {words + "\r\nnext", {std::string(40, 'c'), std::string(38, 'd'), "next", end_mark}},
+        {std::string(85, 'e'), {std::string(79, 'e'), "eeeeee", end_mark, ""}},
+    };
+    for (const Case& each : cases) {
+        open(each.memo);
+        type("", each.rows, {2, 1});
+        call.reset();
+    }
+}
+
 TEST_F(MemoEditor, KeysChangeTheTextAsTheyShould) {
     struct Case {
         std::string before, keys, after;

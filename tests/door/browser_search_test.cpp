@@ -56,6 +56,33 @@ TEST_F(Search, GoModeVisitsEveryMatchingFieldInTurn) {
     EXPECT_EQ(call.press("Q").leave(), 0);
 }
 
+// Each frame is a half block and a step back onto it.
+std::string spinner_frames(std::string_view received) {
+    std::string frames;
+    for (std::size_t at = received.find("\x1B[1D"); at != received.npos;
+         at = received.find("\x1B[1D", at + 1)) {
+        const char before = at > 0 ? received[at - 1] : ' ';
+        if (std::string_view("\xDF\xDD\xDC\xDE").find(before) != std::string_view::npos) {
+            frames += before;
+        }
+    }
+    return frames;
+}
+
+TEST_F(Search, TheSpinnerTurnsForEachRecordLookedAt) {
+    board.configure({{"view_level", "2"}});
+    Browse call(board);
+    EXPECT_THAT(call.press("Sa\r\rG").row(6), StartsWith("[2] ║ red apple"));
+    EXPECT_THAT(call.press("S").row(6), StartsWith("[5] ║ big red apple"));
+    call.caller().send("S").expect(used_up);
+    call.press(" ");
+    // Records 2 and 5, each again from the field after its hit, and round to the first frame; the
+    // other callers' records are passed over.
+    EXPECT_EQ(spinner_frames(call.caller().received()), "\xDF\xDD\xDC\xDE");
+    call.press("Sa\r\rG");
+    EXPECT_EQ(spinner_frames(call.caller().received()), "\xDF\xDD\xDC\xDE\xDF");
+}
+
 TEST_F(Search, LevelsStackUpAndCloseWithoutATrace) {
     Browse call(board);
     call.press("Sapple\r\rT");

@@ -122,6 +122,11 @@ TEST_F(Browser, RecordViewShowsEachFieldOnALine) {
     EXPECT_THAT(call.press("N").press("N").press("D").header(),
                 StartsWith("Record 40000 of 40000 in ORDERS.DBF <DEL>"));
     EXPECT_THAT(call.press("\r").header(), StartsWith("Viewing"));
+    // Record numbers of five digits leave the columns 69 characters.
+    EXPECT_EQ(call.row(4),
+              "Rec#    ║ Who          │ ITEM         │ DUE      │ PRICE   │ REMARK           +");
+    EXPECT_EQ(call.row(6),
+              "[40000] * ANN LEE      │ Item 40000   │ 19930517 │ 12.50   │ 100% sure %s and a");
 }
 
 TEST_F(Browser, RecordViewPagesThroughTheFields) {

@@ -107,7 +107,8 @@ NewValue ask_typed_value(dbase::field_number field, std::string_view stored) {
 NewValue ask_attachment_name(dbase::field_number field, std::string_view stored) {
     while (const NewValue answer = ask_typed_value(field, stored)) {
         const std::string name = dos::to_upper(dos::trim_right(*answer));
-        if (*answer == stored) return answer;
+        // The field may be padded with NULs, where the answer has blanks.
+        if (dos::without_padding(*answer) == dos::without_padding(stored)) return answer;
         if (name.empty() || is_plain_file_name(name)) return name;
         print_in(Colour::red, "\r\n%s", prompt(Prompt::file_name_refused));
         show_label(field);

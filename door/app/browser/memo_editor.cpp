@@ -148,6 +148,8 @@ private:
         memo_top_line_ = top_line;
     }
 
+    // Near the top the window goes to line 0 itself: the row that the end mark frees is kept only
+    // further down, or line 0 could never be paged to while the text ends in the window.
     void page_up() {
         const int top_line = memo_top_line_ - window_.height();
         const bool text_ends_in_window = last_line_drawn() == last_line();
