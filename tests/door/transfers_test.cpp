@@ -111,6 +111,15 @@ TEST_F(Transfers, EachProtocolHasItsCommandLine) {
     EXPECT_THAT(call.caller().text(), HasSubstr("No uploaded files"));
 }
 
+TEST_F(Transfers, LetterIsUsedInUpperCaseAndKeptAsItWas) {
+    board.log_on({.protocol = "z"});
+    Call call(with_noting_dsz());
+    leave_browser(ask_for(call.command("B"), "T"));
+    call.command("I").expect("Protocol         : z\r\n").answer(any_key, " ");
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(board.read("calls"), "port 1 sz NODE1\\REPORT.1\n");
+}
+
 TEST_F(Transfers, CallerWithoutAProtocolChoosesForEachTransfer) {
     for (const std::string protocol : {"", "None", "Kermit"}) {
         board.log_on({.protocol = protocol});
@@ -153,8 +162,9 @@ TEST_F(Transfers, TableCopyHoldsWhatTheCallerMaySee) {
 }
 
 TEST_F(Transfers, FailedTableCopyIsLoggedAndNothingIsSent) {
-    Call call(with_script(board, "COMMAND.COM", "exit 1"));
+    Call call(with_script(board, "COMMAND.COM", note_arguments + "exit 1"));
     ask_for(call.command("B"), "D").expect("]uit");
+    EXPECT_EQ(board.read("calls"), "/C COPY ORDERS.DBF NODE1 >NUL\n");
     EXPECT_THAT(logged_tasks(board),
                 ElementsAre("Error during DOS SHELL in downreport() copying .DBF to workpath",
                             "Can't find .DBF for Report Transfer"));
