@@ -322,13 +322,17 @@ TEST_F(Uploads, XmodemTakesItsNameFromTheListOrFromTheCaller) {
     caller.answer("[C]ontinue", "C").answer("send next?", "2\r").answer("not on the list", "1\r");
     upload(caller, {{"whatever", block + block}}, {"sx"});
 
-    // Chosen only at the transfer, it asks for a name, which may be a reserved one.
+    // Chosen only at the transfer, it asks for a name, which may be a reserved one but not one
+    // that has content.
     call.command("S").answer("Which protocol", "S\r");
     name_files(call, {{"C"}}).answer("Which protocol", "X\r").answer("Enter to cancel", "\r");
+    board.write("NODE1/KEPT", "kept");
     caller.answer("[C]ontinue", "C").answer("Which protocol", "X\r");
-    caller.answer("Enter to cancel", "..\\C\r").answer("cannot be used", "c\r");
+    caller.answer("Enter to cancel", "kept\r").answer("cannot be used", "..\\C\r");
+    caller.answer("cannot be used", "c\r");
     upload(caller, {{"whatever", block}}, {"sx"});
     EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(archived("3.SUP", ".ZIP"), (Files{{"KEPT", "kept"}}));
 
     EXPECT_EQ(archived("1.ZIP").at("A"), block + block);
     EXPECT_EQ(archived("2.ZIP").at("B"), block);
