@@ -97,6 +97,28 @@ TEST_F(Reports, BuiltInLayoutGoesToTheOutFileAndTheJobReport) {
     EXPECT_EQ(board.read("ATTACH/1"), head + "\r\n" + tail);
 }
 
+TEST_F(Reports, OutputThatCannotBeOpenedTakesNothingAndTheOtherGoesOn) {
+    board.configure({{"print_processing", "Y"}, {"attachments", "Y"}});
+    board.serve({{"OWNER"}, {"QTY", 'C', 1}}, {}, {{"", "NAME"}});
+    use_format("[@#002 ]");
+    std::filesystem::create_directories(board.path("ATTACH/REPORT"));
+    Call call(board);
+    Peer& caller = call.command("A").answer("files now", "N\r").answer("QTY", "1\r");
+    caller.answer(any_key, " ").answer("another record", "Y\r").expect("files now");
+
+    // A format file that has gone since the start reports nothing.
+    std::filesystem::remove(board.path("FORMAT"));
+    caller.send("N\r").answer("QTY", "2\r").answer(any_key, " ").answer("another record", "N\r");
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(board.read("ATTACH/1"), "[1]");
+    EXPECT_EQ(board.read("ATTACH/2"), "");
+    const std::string out_failed = "Trying to OPEN/CREATE Print Processing OUT during print_rec()";
+    EXPECT_THAT(logged_tasks(board),
+                ElementsAre(out_failed, out_failed,
+                            "Trying to Open Report Format file during print_rec()"));
+}
+
 TEST_F(Reports, OnlyTheCallersOwnRecordsAtViewLevelTwo) {
     board.configure({{"view_level", "2"}, {"print_processing", "Y"}});
     board.serve({{"OWNER", 'C', 15}, {"ID", 'C', 1}},

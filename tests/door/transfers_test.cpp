@@ -99,16 +99,27 @@ TEST_F(Transfers, EachProtocolHasItsCommandLine) {
         call.command("S").answer("Which protocol", "?\r").answer("letters shown", letter + "\r");
         leave_browser(ask_for(call.command("B"), "T"));
     }
+    board.write("ATTACH/DATA.BIN", "data");
+    leave_browser(ask_for(call.command("B"), "A"));
     call.command("A").answer("files now", "Y\r").answer("Enter to cancel", "new.dat\r");
     call.caller().answer(any_key, " ");
     EXPECT_EQ(call.quit(), 0);
     EXPECT_EQ(board.read("calls"),
               "port 2 sz NODE1\\REPORT.1\nport 2 sb NODE1\\REPORT.1\nport 2 sb -k NODE1\\REPORT.1\n"
               "port 2 sx NODE1\\REPORT.1\nport 2 sx NODE1\\REPORT.1\nport 2 sx -k NODE1\\REPORT.1\n"
-              "port 2 rx -k NODE1\\NEW.DAT\n");
+              "port 2 sx -k @C:NODE1.LST\nport 2 rx -k NODE1\\NEW.DAT\n");
 
     // The last report was still in the work directory, and did not pass for an upload.
     EXPECT_THAT(call.caller().text(), HasSubstr("No uploaded files"));
+}
+
+TEST_F(Transfers, LetterIsUsedInUpperCaseAndKeptAsItWas) {
+    board.log_on({.protocol = "z"});
+    Call call(with_noting_dsz());
+    leave_browser(ask_for(call.command("B"), "T"));
+    call.command("I").expect("Protocol         : z\r\n").answer(any_key, " ");
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(board.read("calls"), "port 1 sz NODE1\\REPORT.1\n");
 }
 
 TEST_F(Transfers, CallerWithoutAProtocolChoosesForEachTransfer) {
@@ -153,8 +164,9 @@ TEST_F(Transfers, TableCopyHoldsWhatTheCallerMaySee) {
 }
 
 TEST_F(Transfers, FailedTableCopyIsLoggedAndNothingIsSent) {
-    Call call(with_script(board, "COMMAND.COM", "exit 1"));
+    Call call(with_script(board, "COMMAND.COM", note_arguments + "exit 1"));
     ask_for(call.command("B"), "D").expect("]uit");
+    EXPECT_EQ(board.read("calls"), "/C COPY ORDERS.DBF NODE1 >NUL\n");
     EXPECT_THAT(logged_tasks(board),
                 ElementsAre("Error during DOS SHELL in downreport() copying .DBF to workpath",
                             "Can't find .DBF for Report Transfer"));

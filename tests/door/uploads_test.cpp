@@ -286,12 +286,31 @@ TEST_F(Uploads, ReportThatCannotBePackedStaysAndTheFileIsNotAskedForAgain) {
 
 TEST_F(Uploads, CallerChoosesTheArchiverOnce) {
     board.configure({{"packer", "S"}});
-    Call call(board);
-    Peer& caller = name_files(call, {{"A"}, {"B"}});
-    upload(caller, {{"A", "a"}, {"B", "b"}});
-    caller.expect("\r\n\r\n[Z] ZIP\r\n[J] ARJ\r\n[L] LZH\r\n[A] ARC").answer("for ZIP:", "j");
+    for (const auto& [key, archive] : {std::pair{"j", "2.ARJ"}, {"\r", "4.ZIP"}}) {
+        Call call(board);
+        Peer& caller = name_files(call, {{"A"}, {"B"}});
+        upload(caller, {{"A", "a"}, {"B", "b"}});
+        caller.expect("\r\n\r\n[Z] ZIP\r\n[J] ARJ\r\n[L] LZH\r\n[A] ARC").answer("for ZIP:", key);
+        EXPECT_EQ(call.quit(), 0);
+        EXPECT_EQ(archived(archive).at("B"), "b");
+    }
+}
+
+// Each word stands in its place, and an empty work directory is not cleared.
+TEST_F(Uploads, InterpreterIsGivenTheReportToPackAndTheDirectoryToClear) {
+    const Launch launch = with_script(board, "COMMAND.COM", note_arguments);
+    Call call(launch);
+    upload(call.command("A").answer("files now", "Y\r"), {{"A.TXT", "a"}});
+    pick(call.caller(), 1);
     EXPECT_EQ(call.quit(), 0);
-    EXPECT_EQ(archived("2.ARJ"), (Files{{"B", "b"}}));
+    EXPECT_EQ(board.read("calls"), "/C PKZIP ATTACH\\1.ZIP ATTACH\\1.\n");
+    EXPECT_EQ(archived("1.ZIP"), (Files{{"A.TXT", "a"}}));
+    EXPECT_EQ(board.read("ATTACH/1"), job_line(1, "OK"));
+
+    board.write("NODE1/STALE", "x");
+    EXPECT_EQ(Call(launch).quit(), 0);
+    EXPECT_EQ(board.read("calls"),
+              "/C PKZIP ATTACH\\1.ZIP ATTACH\\1.\n/C ECHO Y | DEL NODE1\\*.* >NUL\n");
 }
 
 TEST_F(Uploads, XmodemTakesItsNameFromTheListOrFromTheCaller) {
@@ -303,13 +322,17 @@ TEST_F(Uploads, XmodemTakesItsNameFromTheListOrFromTheCaller) {
     caller.answer("[C]ontinue", "C").answer("send next?", "2\r").answer("not on the list", "1\r");
     upload(caller, {{"whatever", block + block}}, {"sx"});
 
-    // Chosen only at the transfer, it asks for a name, which may be a reserved one.
+    // Chosen only at the transfer, it asks for a name, which may be a reserved one but not one
+    // that has content.
     call.command("S").answer("Which protocol", "S\r");
     name_files(call, {{"C"}}).answer("Which protocol", "X\r").answer("Enter to cancel", "\r");
+    board.write("NODE1/KEPT", "kept");
     caller.answer("[C]ontinue", "C").answer("Which protocol", "X\r");
-    caller.answer("Enter to cancel", "..\\C\r").answer("cannot be used", "c\r");
+    caller.answer("Enter to cancel", "kept\r").answer("cannot be used", "..\\C\r");
+    caller.answer("cannot be used", "c\r");
     upload(caller, {{"whatever", block}}, {"sx"});
     EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(archived("3.SUP", ".ZIP"), (Files{{"KEPT", "kept"}}));
 
     EXPECT_EQ(archived("1.ZIP").at("A"), block + block);
     EXPECT_EQ(archived("2.ZIP").at("B"), block);
