@@ -108,7 +108,7 @@ void send_attachments(dbase::table_handle table, dbase::record_number record) {
         return;
     }
     transfer(Direction::send,
-             dos::format("@%c:%s", 'A' + dos::current_drive(), attach_list_file()));
+             dos::format("@%c:%s", dos::drive_letter(dos::current_drive()), attach_list_file()));
 }
 
 }  // namespace

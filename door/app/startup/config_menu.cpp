@@ -25,7 +25,7 @@ std::string locate_menu_table(std::string_view name) {
     const dos::PathParts parts = dos::split_path(name);
     const std::string at_home = dos::join_path(config_source.home_directory, name);
     if (!parts.drive.empty() || !parts.directory.empty()) {
-        if (!dos::change_directory(parts.drive + parts.directory)) return std::string(name);
+        if (!dos::change_directory(parts.location())) return std::string(name);
     } else if (find_file(at_home) || !find_file(name)) {
         return at_home;
     }
@@ -34,7 +34,7 @@ std::string locate_menu_table(std::string_view name) {
 
 dos::PathParts enter_menu_of_this_level() {
     const dos::PathParts menu = dos::split_path(table_of_this_level());
-    dos::change_directory(menu.drive + menu.directory);
+    dos::change_directory(menu.location());
     return menu;
 }
 
