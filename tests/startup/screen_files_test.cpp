@@ -10,22 +10,14 @@
 #include "platform/dos/path.h"
 #include "platform/dos/system.h"
 #include "platform/pc/video.h"
+#include "tests/startup/cells.h"
 #include "tests/support/scratch.h"
 
 namespace {
 
-using namespace door;
+using test::screen_text;
 
-std::string screen_text() {
-    std::string text;
-    for (int row = 0; row < pc::video::rows; ++row) {
-        for (int column = 0; column < pc::video::columns; ++column) {
-            text += pc::video::cell_at({row, column}).character;
-        }
-        text.erase(text.find_last_not_of(' ') + 1).push_back('\n');
-    }
-    return text;
-}
+using namespace door;
 
 class ScreenFiles : public testing::Test {
 protected:

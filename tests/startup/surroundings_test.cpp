@@ -14,9 +14,12 @@
 #include "platform/pc/interrupts.h"
 #include "platform/pc/video.h"
 #include "tests/fake_host/fake_host.h"
+#include "tests/startup/cells.h"
 #include "tests/support/board.h"
 
 namespace {
+
+using test::screen_text;
 
 using namespace door;
 using testing::HasSubstr;
@@ -46,17 +49,6 @@ void task_switcher(pc::Registers& registers) {
 void watch_video(pc::Registers& registers) {
     bios_has_drawn |= registers.ah == pc::video::bios_write_cell;
     video_bios(registers);
-}
-
-std::string screen_text() {
-    std::string text;
-    for (int row = 0; row < pc::video::rows; ++row) {
-        for (int column = 0; column < pc::video::columns; ++column) {
-            text += pc::video::cell_at({row, column}).character;
-        }
-        text.erase(text.find_last_not_of(' ') + 1).push_back('\n');
-    }
-    return text;
 }
 
 class Surroundings : public testing::Test {
