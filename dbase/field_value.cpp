@@ -1,0 +1,52 @@
+#include "dbase/field_value.h"
+
+#include "dbase/calendar.h"
+
+namespace dbase {
+namespace {
+
+std::string_view strip_blanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_number(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    bool point_seen = false;
+    bool digit_seen = false;
+    for (const char c : text) {
+        if (c == '.' && !point_seen) {
+            point_seen = true;
+        } else if (is_digit(c)) {
+            digit_seen = true;
+        } else {
+            return false;
+        }
+    }
+    return digit_seen;
+}
+
+bool is_logical(std::string_view text) {
+    return text.size() == 1 && std::string_view("TFYNtfyn?").find(text.front()) != text.npos;
+}
+
+}  // namespace
+
+bool is_field_value(const field_info& field, std::string_view text) {
+    const std::string_view value = strip_blanks(text);
+    if (value.empty()) return true;
+    switch (field.type) {
+        case numeric_field: return is_number(value);
+        case logical_field: return is_logical(value);
+        case date_field:
+            return value.size() == date_length && parse_day(value, stored_date).has_value();
+        default: return true;
+    }
+}
+
+}  // namespace dbase
