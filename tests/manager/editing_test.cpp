@@ -49,6 +49,8 @@ const Edit edits[] = {
     {"NoDigitIsBlank", amount, "", "-.", "[-.      ]", ""},
     {"RightAlignedNumberIsEditedAsItsValue", long_count, std::string(17, ' ') + "87", "7",
      "[77                 ]", "77"},
+    {"NumberThatIsNoneTakesKeysOnceCleared", long_count, "7                87",
+     "1" + key::alt_del + "5", "[5                  ]", "5"},
     {"LogicalTakesItsLettersOnly", flag, "T", "x1 n", "[N]", "N"},
     {"LogicalIsStoredUpperCase", flag, "T", "?" + key::backspace + "y", "[Y]", "Y"},
     {"LogicalMayBeBlank", flag, "T", key::alt_del, "[ ]", ""},
