@@ -179,6 +179,37 @@ TEST_F(ConfigMenus, LeadDownThroughDirectoriesAndBackUp) {
     EXPECT_EQ(board.error_log(), "");
 }
 
+// The hall's menu is found where the caller chose it, not at the top's namesake, and so is the
+// menu of the rooms below it. Going back leads through each of them again.
+TEST_F(ConfigMenus, MenuOfTheTopsNameInAnotherDirectoryIsItsOwn) {
+    offer("MENU.DBF", {{"ORDERS.DBF", "Orders"}, {"HALL\\MENU.DBF", "The hall"}});
+    offer("HALL/MENU.DBF", {{"PARTS.DBF", "Spare parts"}, {"ROOMS\\MENU.DBF", "Rooms"}});
+    offer("HALL/ROOMS/MENU.DBF", {{"DESKS.DBF", "Desks"}});
+    const std::string door_file = board.path("DOOR.SYS");
+    for (const std::string directory : {"HALL/", "HALL/ROOMS/"}) {
+        board.write_configuration(directory + "MENUC.DBF",
+                                  {{"DBFNAME", "MENU.DBF"}, {"DOORSYSPATH", door_file}});
+    }
+    board.write_configuration(
+        "HALL/PARTSC.DBF",
+        {{"DBFNAME", "PARTS.DBF"}, {"table_title", "Parts"}, {"DOORSYSPATH", door_file}});
+    board.write_configuration(
+        "HALL/ROOMS/DESKSC.DBF",
+        {{"DBFNAME", "DESKS.DBF"}, {"table_title", "Desks"}, {"DOORSYSPATH", door_file}});
+    board.serve({{"PART"}}, {}, {}, "HALL/PARTS");
+    board.serve({{"DESK"}}, {}, {}, "HALL/ROOMS/DESKS");
+
+    Call call(board);
+    Peer& caller = call.caller();
+    caller.answer("The hall", "2\r").answer("Rooms", "1\r").expect("menu of Parts");
+    call.command("G").answer("Rooms", "2\r").answer("Desks", "1\r").expect("menu of Desks");
+    call.command("G").answer("Desks", "-").answer("Rooms", "-").answer("The hall", "2\r");
+    caller.answer("Rooms", "t").answer("The hall", "1\r").expect("menu of Orders");
+    call.command("G").answer("The hall", "q");
+    EXPECT_EQ(call.finish(), 0);
+    EXPECT_EQ(board.error_log(), "");
+}
+
 TEST_F(ConfigMenus, CallerCanChangeTablesAHundredTimes) {
     offer("MENU.DBF", {{"ORDERS.DBF"}});
     board.write("MENU.SCR", "Pick a table");
