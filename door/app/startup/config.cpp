@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "door/app/files/file_names.h"
+#include "door/app/startup/chain_txt.h"
 #include "door/app/startup/config_menu.h"
 #include "door/app/startup/environment.h"
 #include "door/app/startup/error_log.h"
@@ -95,6 +96,11 @@ void read_table_fields(FieldReader& fields) {
     config_record.owner_field = fields.number();
 }
 
+void require_door_file(std::string_view path) {
+    require(find_file(path),
+            dos::format("Your DOOR FILE %s is missing!", config_record.DOORSYSPATH));
+}
+
 // Fields 4 to 11.
 void read_line_fields(FieldReader& fields) {
     config_record.port_option = fields.text();
@@ -105,8 +111,7 @@ void read_line_fields(FieldReader& fields) {
     apply_idle_limits();
     config_record.bbs_type = dos::to_upper(fields.text(bbs_type_width));
     config_record.DOORSYSPATH = dos::to_upper(fields.text());
-    require(find_file(config_record.DOORSYSPATH),
-            dos::format("Your DOOR FILE %s is missing!", config_record.DOORSYSPATH));
+    if (!door_file_is_chain_txt()) require_door_file(config_record.DOORSYSPATH);
     config_record.digiboard = fields.flag();
     config_record.fossil = fields.flag();
 }
@@ -166,6 +171,7 @@ bool find_or_make_directory(std::string_view path) {
 
 // In the served table's directory, where the names are used.
 void prepare_table_directory() {
+    if (door_file_is_chain_txt()) require_door_file(chain_txt_name);
     require(find_or_make_directory(config_record.WORKPATH),
             "I can't find or create WORKPATH in CONFIG .DBF.");
     require(find_or_make_directory(config_record.ATTACHPATH),
