@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "door/app/files/file_names.h"
+#include "door/app/screen/output.h"
 #include "door/app/startup/chain_txt.h"
 #include "door/app/startup/config_menu.h"
 #include "door/app/startup/environment.h"
@@ -169,9 +170,15 @@ bool find_or_make_directory(std::string_view path) {
     return find_dir(path) || dos::make_directory(path) || find_dir(path);
 }
 
+// chain.txt is read from the first served table's directory, once. Later configurations may name
+// it too, as the manual has them do, without having one beside them.
+void require_chain_txt() {
+    if (door_file_is_chain_txt() && !output_state.call_started) require_door_file(chain_txt_name);
+}
+
 // In the served table's directory, where the names are used.
 void prepare_table_directory() {
-    if (door_file_is_chain_txt()) require_door_file(chain_txt_name);
+    require_chain_txt();
     require(find_or_make_directory(config_record.WORKPATH),
             "I can't find or create WORKPATH in CONFIG .DBF.");
     require(find_or_make_directory(config_record.ATTACHPATH),
