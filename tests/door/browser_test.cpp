@@ -106,6 +106,27 @@ TEST_F(Browser, TableViewMovesByRecordsAndColumns) {
     EXPECT_EQ(call.row(7), "[N]ext");
 }
 
+// Digits are taken as they are typed, and a number beyond the last then means the last.
+TEST_F(Browser, ATypedNumberAboveTheCountMeansTheLast) {
+    struct Case {
+        int count;
+        std::string typed;
+        int opened;
+    };
+    for (const Case& each :
+         {Case{8, "12", 8}, Case{300, "350", 300}, Case{300, "35", 35}, Case{300, "99999", 300}}) {
+        serve_orders(each.count);
+        Browse call(board);
+        const std::string of = " of " + std::to_string(each.count) + " in";
+        EXPECT_THAT(call.press(each.typed + "\r").header(),
+                    StartsWith("Record " + std::to_string(each.opened) + of))
+            << each.typed;
+        // The same for a field of the record, of which there are five.
+        call.caller().send("12\r").answer("Field 5  Type: character", "\r");
+        call.next_screen();
+    }
+}
+
 TEST_F(Browser, RecordViewShowsEachFieldOnALine) {
     serve_orders(40000);
     Browse call(board);
