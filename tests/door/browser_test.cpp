@@ -180,8 +180,9 @@ TEST_F(Browser, RecordViewPagesThroughTheFields) {
 
 TEST_F(Browser, MemosArePreviewedAndNeverTrapTheCaller) {
     const std::string long_line = std::string(70, 'a') + " carried-over word";
-    board.serve({{"OWNER"}, {"NOTE", 'M'}, {"MORE", 'M'}, {"NONE", 'M'}, {"DUE", 'D', 8}},
-                {{"ANN LEE", long_line + "\r\nthird\r\n", "1\r\n2\r\n3\r\n4\r\n5\r\nsixth"}});
+    board.serve(
+        {{"OWNER"}, {"NOTE", 'M'}, {"MORE", 'M'}, {"NONE", 'M'}, {"DUE", 'D', 8}},
+        {{"ANN LEE", long_line + "\r\nthird\r\n", "1\r\n2\a\r\n3\x1B[2J\r\n4\r\n5\r\nsixth"}});
     const std::string table = board.read("ORDERS.DBF");
     Browse call(board);
     EXPECT_EQ(call.row(5), "[  2]  NOTE : Memo block 1");
@@ -189,6 +190,9 @@ TEST_F(Browser, MemosArePreviewedAndNeverTrapTheCaller) {
     EXPECT_EQ(call.row(8), "carried-over word");
     EXPECT_EQ(call.row(10), "---- End of memo ----");
     EXPECT_EQ(call.row(17), "5");
+    // Control bytes that another program stored act on no caller's terminal.
+    EXPECT_EQ(call.row(15), "3 [2J");
+    EXPECT_EQ(call.caller().received().find('\a'), std::string::npos);
     EXPECT_EQ(call.row(18), "[  4]  NONE :");
     EXPECT_EQ(call.row(19), "+ more fields");
 
