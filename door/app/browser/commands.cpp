@@ -34,7 +34,7 @@ void start_or_continue_search() {
     press_any_key();
 }
 
-// Any number of as many digits as the largest, and of five at least.
+// The largest number with as many digits as `maximum`, and with five at least.
 std::int32_t widest_number(std::int32_t maximum) {
     std::int64_t widest = 99'999;
     while (widest < maximum) widest = widest * 10 + 9;
