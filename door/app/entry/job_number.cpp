@@ -44,7 +44,7 @@ dos::File open_jobnum_file() {
 std::string last_number(std::string_view record) {
     record.remove_prefix(std::min(record.find_first_not_of(' '), record.size()));
     std::string digits(record.substr(0, record.find_first_not_of("0123456789")));
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    digits.erase(0, digits.find_first_not_of('0'));
     return digits.empty() ? "0" : digits;
 }
 

@@ -25,8 +25,9 @@ std::size_t record_name_width() {
     std::size_t width = max_record_file_name;
     const auto& fields = served_table.main_fields;
     for (std::size_t field = 0; field < fields.size(); ++field) {
-        if (link_table[field].has("FILENAM"))
+        if (link_table[field].has("FILENAM")) {
             width = std::min<std::size_t>(width, fields[field].length);
+        }
     }
     return width;
 }
