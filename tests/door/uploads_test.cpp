@@ -251,9 +251,12 @@ TEST_F(Uploads, SendersNameBecomesOneThatTheRecordKeepsWhole) {
         {"nul.txt", "NUL~1.TXT"},
         {"1", "1~1"},
         {"1994.zip", "1994~1.ZIP"},
+        {"9.ZIP.......X", "9_ZIP___.X"},
         {"report", "REPORT~1"},
         {"PLAIN.TXT", "PLAIN.TXT"},
     };
+    board.serve({{"OWNER"}, {"JOB", 'C', 2}, {"FILE", 'C', 12}}, {},
+                {{"", "NAME"}, {"", "JOB"}, {"Attachment", "FILENAM"}});
     Files sent;
     for (const auto& [name, kept] : kept_names) sent[name] = name;
     Call call(board);
