@@ -11,7 +11,7 @@
 //       0-10        name, filled with NULs
 //       11          type letter
 //       16, 17      length, decimal places
-//   0Dh           and after it whatever padding the writer liked
+//   0Dh           inside the header's length, and after it whatever padding the writer liked
 //   records       a blank, or * when deleted, and then the fields as text
 //   1Ah           which we write but never rely on
 #pragma once

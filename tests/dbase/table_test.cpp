@@ -207,15 +207,25 @@ TEST_F(KitTable, OtherFormatsAndDamagedHeadersAreErrors) {
         std::string bytes;
         kit_status status;
     } cases[] = {
-        {0, "\x30", error_unknown_format},     {8, "\0\0"s, error_table_damaged},
-        {8, "\xFF\xFF", error_table_damaged},  {10, "\0\0"s, error_table_damaged},
-        {10, "\x20", error_table_damaged},     {32, "\r", error_table_damaged},
-        {32 + 16, "\0"s, error_table_damaged}, {4, "\xFF\xFF\xFF\xFF", warning_file_short},
+        {0, "\x30", error_unknown_format},
+        {8, "\0\0"s, error_table_damaged},
+        {8, "\xFF\xFF", error_table_damaged},
+        {10, "\0\0"s, error_table_damaged},
+        {10, "\x20", error_table_damaged},
+        {32, "\r", error_table_damaged},
+        {32 + 16, "\0"s, error_table_damaged},
+        {4, "\xFF\xFF\xFF\xFF", warning_file_short},
+        // Headers too short for their descriptors and the end mark after them.
+        {8, "\x60", error_table_damaged},
+        {8, "\x50", error_table_damaged},
     };
     for (const auto& [offset, bytes, status] : cases) {
         write_notes({{"Ann"}});
         patch("NOTES.DBF", offset, bytes);
+        const std::string before = scratch.read("NOTES.DBF");
         EXPECT_EQ(cleared(dopen(table, "NOTES.DBF", node_mode)), status) << offset;
+        cleared(ddelete(table, 1));
+        EXPECT_EQ(scratch.read("NOTES.DBF") == before, failed(status)) << offset;
     }
     for (std::size_t length = notes_header_length; length-- > 0;) {
         resize("NOTES.DBF", length);
