@@ -159,6 +159,12 @@ kit_status encode_empty_table(std::span<const field_info> fields, Dialect dialec
     return status_ok;
 }
 
+kit_status write_refusal(const table_info& info) {
+    if (info.encryption != 0) return error_table_encrypted;
+    if (info.transaction != 0) return error_table_in_transaction;
+    return status_ok;
+}
+
 // Many programs have stored only the last two digits of the year since 2000.
 Tally decode_tally(std::string_view bytes) {
     const int year = tally::year.in(bytes);

@@ -61,6 +61,11 @@ kit_status decode_layout(std::string_view bytes, TableLayout& layout);
 kit_status encode_empty_table(std::span<const field_info> fields, Dialect dialect,
                               std::string& bytes);
 
+// Another program has ciphered the records of a table, or is changing them in a transaction that it
+// may yet roll back. Either way it can be read, but a record that we wrote would be plain text
+// among ciphered ones, or lost with the transaction; so every write is refused with this status.
+kit_status write_refusal(const table_info& info);
+
 // What does change. Its bytes are neighbours in the header, so one write changes all of it or none.
 struct Tally {
     Day last_change;

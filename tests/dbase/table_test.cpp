@@ -197,8 +197,47 @@ TEST_F(KitTable, ADbase4TableReportsItsDialectAndFlags) {
     dlock(table);
     table_info info;
     dinfo(table, info);
-    EXPECT_THAT(
-        info, testing::FieldsAre("notes.dbf", Dialect::dbase4, true, true, 1, 2, node_mode, true));
+    EXPECT_THAT(info, testing::FieldsAre("notes.dbf", Dialect::dbase4, true, true, 1, 2,
+                                         node_mode | open_read_only, true));
+}
+
+// Their records are not ours to read as text, nor theirs to change while the other program works.
+TEST_F(KitTable, AnEncryptedTableOrOneInTheMiddleOfATransactionIsOnlyRead) {
+    const struct {
+        std::size_t offset;
+        kit_status refusal;
+        std::string reason;
+    } cases[] = {{15, error_table_encrypted, "encrypted"},
+                 {14, error_table_in_transaction, "transaction"}};
+    for (const auto& [offset, refusal, reason] : cases) {
+        dexit();
+        write_notes({{"Ann", "a"}, {"Bob", "b"}}, {2});
+        patch("NOTES.DBF", offset, "\x01");
+        const std::string before = scratch.read("NOTES.DBF") + scratch.read("NOTES.DBT");
+        open_notes();
+        table_info info;
+        dinfo(table, info);
+        EXPECT_EQ(info.mode, node_mode | open_read_only);
+        EXPECT_EQ(read_notes(), (Rows{{"Ann", "a"}, {"Bob", "b"}}));
+
+        record_number record = 1;
+        block_number block = 0;
+        EXPECT_EQ(drput(table, record, put_mode::rewrite), refusal);
+        EXPECT_THAT(std::string(derror_text()), StartsWith("ERROR - "));
+        EXPECT_THAT(std::string(derror_text()), testing::HasSubstr(reason));
+        cleared(status_ok);
+        EXPECT_EQ(cleared(drput(table, record, put_mode::append)), refusal);
+        EXPECT_EQ(cleared(ddelete(table, 1)), refusal);
+        EXPECT_EQ(cleared(drecall(table, 2)), refusal);
+        EXPECT_EQ(cleared(trput(memos, block, "new", no_soft_lines)), refusal);
+        EXPECT_EQ(cleared(dlock(table)), status_ok);
+        EXPECT_EQ(cleared(dpack(table)), refusal);
+        EXPECT_EQ(cleared(tpack(table, memos)), refusal);
+        dexit();
+        EXPECT_EQ(scratch.read("NOTES.DBF") + scratch.read("NOTES.DBT"), before);
+        EXPECT_EQ(read_table(scratch.path("NOTES.DBF")), (Rows{{"Ann", "a"}}));
+        EXPECT_EQ(read_table(scratch.path("NOTES.DBF"), Records::deleted), (Rows{{"Bob", "b"}}));
+    }
 }
 
 TEST_F(KitTable, OtherFormatsAndDamagedHeadersAreErrors) {
