@@ -30,6 +30,9 @@ table_info its_table(std::string_view memo_name) {
 kit_status tcreate(std::string_view name, block_number first_block) {
     return operation([&] {
         if (first_block > max_block) return error_memo_file_full;
+        if (const kit_status refusal = write_refusal(its_table(name)); failed(refusal)) {
+            return refusal;
+        }
         return create_file(name, encode_memo_header(std::max(first_block, 1)));
     });
 }

@@ -233,6 +233,8 @@ TEST_F(KitTable, AnEncryptedTableOrOneInTheMiddleOfATransactionIsOnlyRead) {
         EXPECT_EQ(cleared(dlock(table)), status_ok);
         EXPECT_EQ(cleared(dpack(table)), refusal);
         EXPECT_EQ(cleared(tpack(table, memos)), refusal);
+        tclose(memos);
+        EXPECT_EQ(cleared(tcreate("NOTES.DBT")), refusal);
         dexit();
         EXPECT_EQ(scratch.read("NOTES.DBF") + scratch.read("NOTES.DBT"), before);
         EXPECT_EQ(read_table(scratch.path("NOTES.DBF")), (Rows{{"Ann", "a"}}));
