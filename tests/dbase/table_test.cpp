@@ -201,7 +201,8 @@ TEST_F(KitTable, ADbase4TableReportsItsDialectAndFlags) {
                                          node_mode | open_read_only, true));
 }
 
-// Their records are not ours to read as text, nor theirs to change while the other program works.
+// Records that another program has ciphered, or may yet roll back, are read as stored and never
+// written.
 TEST_F(KitTable, AnEncryptedTableOrOneInTheMiddleOfATransactionIsOnlyRead) {
     const struct {
         std::size_t offset;
@@ -242,23 +243,18 @@ TEST_F(KitTable, AnEncryptedTableOrOneInTheMiddleOfATransactionIsOnlyRead) {
     }
 }
 
+// The last two cases are headers of 96 and 80 bytes, where the fields and the end mark need 97.
 TEST_F(KitTable, OtherFormatsAndDamagedHeadersAreErrors) {
     const struct {
         std::size_t offset;
         std::string bytes;
         kit_status status;
     } cases[] = {
-        {0, "\x30", error_unknown_format},
-        {8, "\0\0"s, error_table_damaged},
-        {8, "\xFF\xFF", error_table_damaged},
-        {10, "\0\0"s, error_table_damaged},
-        {10, "\x20", error_table_damaged},
-        {32, "\r", error_table_damaged},
-        {32 + 16, "\0"s, error_table_damaged},
-        {4, "\xFF\xFF\xFF\xFF", warning_file_short},
-        // Headers too short for their descriptors and the end mark after them.
-        {8, "\x60", error_table_damaged},
-        {8, "\x50", error_table_damaged},
+        {0, "\x30", error_unknown_format},     {8, "\0\0"s, error_table_damaged},
+        {8, "\xFF\xFF", error_table_damaged},  {10, "\0\0"s, error_table_damaged},
+        {10, "\x20", error_table_damaged},     {32, "\r", error_table_damaged},
+        {32 + 16, "\0"s, error_table_damaged}, {4, "\xFF\xFF\xFF\xFF", warning_file_short},
+        {8, "\x60", error_table_damaged},      {8, "\x50", error_table_damaged},
     };
     for (const auto& [offset, bytes, status] : cases) {
         write_notes({{"Ann"}});
