@@ -12,16 +12,17 @@
 namespace dbase {
 namespace {
 
-// The dialect of the open table that has the memo file's name, but for the extension.
-Dialect dialect_of_its_table(std::string_view memo_name) {
+// What the open tables that have the memo file's name, but for the extension, say of their kind.
+table_info its_table(std::string_view memo_name) {
     const std::string stem = dos::without_extensions(dos::real_path(memo_name).value_or(""));
-    Dialect dialect = Dialect::dbase3;
+    table_info its;
     open_files.tables.for_each([&](const TableFile& table) {
-        if (dos::equal_ignoring_case(dos::without_extensions(table.file.path()), stem)) {
-            dialect = std::max(dialect, table.layout.info.dialect);
-        }
+        if (!dos::equal_ignoring_case(dos::without_extensions(table.file.path()), stem)) return;
+        its.dialect = std::max(its.dialect, table.layout.info.dialect);
+        its.transaction |= table.layout.info.transaction;
+        its.encryption |= table.layout.info.encryption;
     });
-    return dialect;
+    return its;
 }
 
 }  // namespace
@@ -29,6 +30,9 @@ Dialect dialect_of_its_table(std::string_view memo_name) {
 kit_status tcreate(std::string_view name, block_number first_block) {
     return operation([&] {
         if (first_block > max_block) return error_memo_file_full;
+        if (const kit_status refusal = write_refusal(its_table(name)); failed(refusal)) {
+            return refusal;
+        }
         return create_file(name, encode_memo_header(std::max(first_block, 1)));
     });
 }
@@ -38,7 +42,7 @@ kit_status topen(memo_handle& memos, std::string_view name, open_mode mode) {
     return operation([&] {
         if (const kit_status status = check_room(); failed(status)) return status;
         auto opened = std::make_unique<MemoFile>();
-        const kit_status status = opened->open(name, mode, dialect_of_its_table(name));
+        const kit_status status = opened->open(name, mode, its_table(name));
         if (!failed(status)) memos = open_files.memos.add(std::move(opened));
         return status;
     });

@@ -23,7 +23,8 @@ enum class memo_read_mode : std::uint16_t { as_stored = 0, without_soft_returns 
 using memo_write_mode = std::uint16_t;
 inline constexpr memo_write_mode no_soft_lines = 0;
 
-// A new, empty memo file in the place of any old one, unless that is open. No block below
+// A new, empty memo file in the place of any old one, unless that is open, or its table may not be
+// written (see `dopen`). No block below
 // `first_block` is ever given out or readable, so that records which outlived their memos cannot
 // come to show later ones.
 kit_status tcreate(std::string_view name, block_number first_block = 1);

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "dbase/memo_format.h"
+#include "dbase/table_format.h"
 
 namespace dbase {
 
-kit_status MemoFile::open(std::string_view name, open_mode mode, Dialect table_dialect) {
+kit_status MemoFile::open(std::string_view name, open_mode mode, const table_info& its_table) {
     std::string start;
     if (const kit_status status = file.open(name, mode); failed(status)) return status;
     if (const kit_status status = file.read(0, 2 * block_size, start); failed(status)) {
@@ -15,7 +16,8 @@ kit_status MemoFile::open(std::string_view name, open_mode mode, Dialect table_d
     if (start.size() < stored_next_block.end()) return error_memo_file_damaged;
 
     dbase4_block_size_ = dbase4_block_size(start);
-    if (!is_dbase4() && table_dialect == Dialect::dbase4) dbase4_block_size_ = block_size;
+    if (!is_dbase4() && its_table.dialect == Dialect::dbase4) dbase4_block_size_ = block_size;
+    write_refusal_ = write_refusal(its_table);
     return status_ok;
 }
 
@@ -53,6 +55,7 @@ kit_status MemoFile::read_dbase4(block_number block, std::string& text) {
 }
 
 kit_status MemoFile::append(block_number& block, std::string_view blocks) {
+    if (failed(write_refusal_)) return write_refusal_;
     if (is_dbase4()) return error_dbase4_memo;
     return file.in_turn(dos::Lock::exclusive, [&] { return append_in_turn(block, blocks); });
 }

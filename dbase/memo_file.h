@@ -16,8 +16,9 @@ namespace dbase {
 
 class MemoFile {
 public:
-    // An empty file does not always show its dialect; its table's settles it then.
-    kit_status open(std::string_view name, open_mode mode, Dialect table_dialect);
+    // An empty file does not always show its dialect; its table's settles it then. A table that may
+    // not be written gets no new memos either.
+    kit_status open(std::string_view name, open_mode mode, const table_info& its_table);
 
     bool is_dbase4() const { return dbase4_block_size_.has_value(); }
 
@@ -40,6 +41,7 @@ private:
     kit_status append_in_turn(block_number& block, std::string_view blocks);
 
     std::optional<std::int64_t> dbase4_block_size_;
+    kit_status write_refusal_ = status_ok;
 };
 
 }  // namespace dbase

@@ -174,6 +174,7 @@ kit_status pack_records(TableFile& table) {
 }
 
 kit_status pack_memos(TableFile& table, MemoFile& memos) {
+    if (const kit_status refusal = table.check_writable(); failed(refusal)) return refusal;
     if (memos.is_dbase4() || table.layout.info.dialect == Dialect::dbase4) return error_dbase4_memo;
     if (!table.layout.info.has_memo) return error_no_such_field;  // these memos are another table's
     return table.file.alone(

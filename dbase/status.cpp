@@ -45,6 +45,9 @@ std::string_view derror_text() {
         case error_memo_file_damaged: return "ERROR - Header of the memo file is damaged";
         case error_memo_file_full: return "ERROR - Memo file is full; pack the table";
         case error_dbase4_memo: return "ERROR - A dBASE IV memo file can be read but not changed";
+        case error_table_encrypted: return "ERROR - Table is encrypted, so it can only be read";
+        case error_table_in_transaction:
+            return "ERROR - Table is in mid-transaction, so it can only be read";
     }
     return failed(last_status) ? "ERROR - Unknown status" : "WARNING - Unknown status";
 }

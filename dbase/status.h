@@ -45,6 +45,8 @@ enum kit_status : std::int16_t {
     error_memo_file_damaged = -225,
     error_memo_file_full = -226,
     error_dbase4_memo = -227,
+    error_table_encrypted = -228,
+    error_table_in_transaction = -229,
 };
 
 constexpr bool failed(kit_status status) {

@@ -12,6 +12,7 @@ namespace {
 // What one handle writes, every other handle of this process reads at once.
 kit_status writing_operation(table_handle handle, auto work) {
     return operation(handle, [&](TableFile& table) {
+        if (const kit_status refusal = table.check_writable(); failed(refusal)) return refusal;
         open_files.tables.for_each([&](TableFile& other) {
             if (other.file.path() == table.file.path()) other.read_ahead.drop();
         });

@@ -82,7 +82,10 @@ void dexit();
 // file.
 kit_status dcreate(std::string_view name, std::span<const field_info> fields, Dialect dialect);
 
-// After a warning the table is open; after an error the handle is `none`.
+// After a warning the table is open; after an error the handle is `none`. A table that is
+// encrypted, or in the middle of another program's transaction, opens for reading only whatever the
+// mode: `dinfo` shows `open_read_only`, and every write of it, or of a memo file that is opened
+// after it, is refused with the reason.
 kit_status dopen(table_handle& table, std::string_view name, open_mode mode);
 kit_status dclose(table_handle table);
 

@@ -19,6 +19,7 @@ kit_status TableFile::open(std::string_view name, open_mode mode) {
 
     layout.info.file_name = name;
     layout.info.mode = mode;
+    if (failed(check_writable())) layout.info.mode |= open_read_only;
     blank_buffer();
 
     Tally tally;

@@ -36,6 +36,9 @@ public:
     // Goes on with the file that has taken this one's place.
     void continue_with(dos::File successor);
 
+    // Whether the table may be written at all, whoever asks.
+    kit_status check_writable() const { return write_refusal(layout.info); }
+
     void blank_buffer();
     kit_status buffer_status() const {
         return buffer.front() == deleted_mark ? warning_record_deleted : status_ok;

@@ -101,7 +101,10 @@ kit_status decode_fields(std::string_view bytes, TableLayout& layout) {
         offset += field.length;
         bytes.remove_prefix(descriptor::size);
     }
-    const bool adds_up = !layout.fields.empty() && offset == layout.record_length;
+    // A header too short to hold the end mark would have the first record begin on it, or on a
+    // descriptor, and every change of that record write into them.
+    const bool ended = !bytes.empty() && ends_descriptors(bytes.front());
+    const bool adds_up = ended && !layout.fields.empty() && offset == layout.record_length;
     return adds_up ? status_ok : error_table_damaged;
 }
 
@@ -153,6 +156,12 @@ kit_status encode_empty_table(std::span<const field_info> fields, Dialect dialec
     for (const field_info& field : fields) bytes += encode_field(field);
     bytes += end_of_descriptors;
     bytes += end_of_table;
+    return status_ok;
+}
+
+kit_status write_refusal(const table_info& info) {
+    if (info.encryption != 0) return error_table_encrypted;
+    if (info.transaction != 0) return error_table_in_transaction;
     return status_ok;
 }
 

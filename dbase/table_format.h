@@ -11,7 +11,7 @@
 //       0-10        name, filled with NULs
 //       11          type letter
 //       16, 17      length, decimal places
-//   0Dh           and after it whatever padding the writer liked
+//   0Dh           inside the header's length, and after it whatever padding the writer liked
 //   records       a blank, or * when deleted, and then the fields as text
 //   1Ah           which we write but never rely on
 #pragma once
@@ -60,6 +60,11 @@ kit_status decode_layout(std::string_view bytes, TableLayout& layout);
 // A whole file without records. It takes every field that `decode_layout` gives.
 kit_status encode_empty_table(std::span<const field_info> fields, Dialect dialect,
                               std::string& bytes);
+
+// Another program has ciphered the records of a table, or is changing them in a transaction that it
+// may yet roll back. Either way it can be read, but a record that we wrote would be plain text
+// among ciphered ones, or lost with the transaction; so every write is refused with this status.
+kit_status write_refusal(const table_info& info);
 
 // What does change. Its bytes are neighbours in the header, so one write changes all of it or none.
 struct Tally {

@@ -197,10 +197,53 @@ TEST_F(KitTable, ADbase4TableReportsItsDialectAndFlags) {
     dlock(table);
     table_info info;
     dinfo(table, info);
-    EXPECT_THAT(
-        info, testing::FieldsAre("notes.dbf", Dialect::dbase4, true, true, 1, 2, node_mode, true));
+    EXPECT_THAT(info, testing::FieldsAre("notes.dbf", Dialect::dbase4, true, true, 1, 2,
+                                         node_mode | open_read_only, true));
 }
 
+// Records that another program has ciphered, or may yet roll back, are read as stored and never
+// written.
+TEST_F(KitTable, AnEncryptedTableOrOneInTheMiddleOfATransactionIsOnlyRead) {
+    const struct {
+        std::size_t offset;
+        kit_status refusal;
+        std::string reason;
+    } cases[] = {{15, error_table_encrypted, "encrypted"},
+                 {14, error_table_in_transaction, "transaction"}};
+    for (const auto& [offset, refusal, reason] : cases) {
+        dexit();
+        write_notes({{"Ann", "a"}, {"Bob", "b"}}, {2});
+        patch("NOTES.DBF", offset, "\x01");
+        const std::string before = scratch.read("NOTES.DBF") + scratch.read("NOTES.DBT");
+        open_notes();
+        table_info info;
+        dinfo(table, info);
+        EXPECT_EQ(info.mode, node_mode | open_read_only);
+        EXPECT_EQ(read_notes(), (Rows{{"Ann", "a"}, {"Bob", "b"}}));
+
+        record_number record = 1;
+        block_number block = 0;
+        EXPECT_EQ(drput(table, record, put_mode::rewrite), refusal);
+        EXPECT_THAT(std::string(derror_text()), StartsWith("ERROR - "));
+        EXPECT_THAT(std::string(derror_text()), testing::HasSubstr(reason));
+        cleared(status_ok);
+        EXPECT_EQ(cleared(drput(table, record, put_mode::append)), refusal);
+        EXPECT_EQ(cleared(ddelete(table, 1)), refusal);
+        EXPECT_EQ(cleared(drecall(table, 2)), refusal);
+        EXPECT_EQ(cleared(trput(memos, block, "new", no_soft_lines)), refusal);
+        EXPECT_EQ(cleared(dlock(table)), status_ok);
+        EXPECT_EQ(cleared(dpack(table)), refusal);
+        EXPECT_EQ(cleared(tpack(table, memos)), refusal);
+        tclose(memos);
+        EXPECT_EQ(cleared(tcreate("NOTES.DBT")), refusal);
+        dexit();
+        EXPECT_EQ(scratch.read("NOTES.DBF") + scratch.read("NOTES.DBT"), before);
+        EXPECT_EQ(read_table(scratch.path("NOTES.DBF")), (Rows{{"Ann", "a"}}));
+        EXPECT_EQ(read_table(scratch.path("NOTES.DBF"), Records::deleted), (Rows{{"Bob", "b"}}));
+    }
+}
+
+// The last two cases are headers of 96 and 80 bytes, where the fields and the end mark need 97.
 TEST_F(KitTable, OtherFormatsAndDamagedHeadersAreErrors) {
     const struct {
         std::size_t offset;
@@ -211,11 +254,15 @@ TEST_F(KitTable, OtherFormatsAndDamagedHeadersAreErrors) {
         {8, "\xFF\xFF", error_table_damaged},  {10, "\0\0"s, error_table_damaged},
         {10, "\x20", error_table_damaged},     {32, "\r", error_table_damaged},
         {32 + 16, "\0"s, error_table_damaged}, {4, "\xFF\xFF\xFF\xFF", warning_file_short},
+        {8, "\x60", error_table_damaged},      {8, "\x50", error_table_damaged},
     };
     for (const auto& [offset, bytes, status] : cases) {
         write_notes({{"Ann"}});
         patch("NOTES.DBF", offset, bytes);
+        const std::string before = scratch.read("NOTES.DBF");
         EXPECT_EQ(cleared(dopen(table, "NOTES.DBF", node_mode)), status) << offset;
+        cleared(ddelete(table, 1));
+        EXPECT_EQ(scratch.read("NOTES.DBF") == before, failed(status)) << offset;
     }
     for (std::size_t length = notes_header_length; length-- > 0;) {
         resize("NOTES.DBF", length);
