@@ -108,9 +108,11 @@ void change_entries(Walk& walk, Group& group) {
     }
 }
 
-void put_into_record(Walk& walk, const Group& group) {
-    for (const auto& [field, value] : group.group_entries) {
+// What the record gets is also what the profile may save.
+void put_into_record(Walk& walk, Group& group) {
+    for (auto& [field, value] : group.group_entries) {
         walk.current_field = field;
+        value = suited_value(walk, value);
         put_answer(walk, admit_value(walk, value) ? value : "",
                    "Putting Fields from CHOICE TABLE to current added record");
     }
