@@ -240,8 +240,7 @@ void edit(Editor& editor) {
 
 void start_from(Editor& editor, std::string_view existing) {
     // Other programs store numbers right-aligned; they are edited as their values.
-    if (editor.numeric)
-        existing.remove_prefix(std::min(existing.find_first_not_of(' '), existing.size()));
+    if (editor.numeric) existing.remove_prefix(existing.find_first_not_of(' '));
     editor.text = existing;
     editor.text.resize(static_cast<std::size_t>(editor.width), ' ');
     editor.text_unseen = editor.width > widest_frame;
@@ -260,8 +259,8 @@ std::string date_as_shown(std::string_view stored) {
     return shown;
 }
 
-// Whether a table that holds the text is one that every reader takes. Only numbers and logicals
-// are judged here: a date is typed in another form than it is stored.
+// Whether every reader of a table takes the text as a value of the answer's type. Only numbers and
+// logicals are judged here: a date is typed in other forms than the one it is stored in.
 bool is_value(const Editor& editor, std::string_view text) {
     char type = dbase::character_field;
     if (editor.numeric) type = dbase::numeric_field;
