@@ -226,6 +226,9 @@ TEST(RecordEntry, AFilledValueGoesOnlyIntoAFieldOfItsType) {
     EXPECT_THAT(board.records(), ElementsAre(ElementsAre("JOHN SMITH", "555-0100", "", "5550199",
                                                          "", MatchesRegex("20[0-9]{6}"), "", "")));
     EXPECT_NO_THROW(as_read_elsewhere(board.path("ORDERS.DBF")));
+    for (const char* unstored : {"low", "a\r", "p\r"}) {  // DEFAULT's, and the end of DTIME's
+        EXPECT_THAT(call.caller().text(), Not(HasSubstr(unstored)));
+    }
     EXPECT_THAT(logged_tasks(board),
                 ElementsAre(HasSubstr("HOMENO blank"), HasSubstr("STAMP blank"),
                             HasSubstr("RATE blank"), HasSubstr("PAID blank")));
