@@ -264,6 +264,24 @@ TEST_F(TableGroup, AHangUpAtTheLastQuestionSaves) {
     EXPECT_EQ(board.records().at(0)[1], "GOLD");
 }
 
+TEST_F(TableGroup, AnEditOfTheProfileSavesAChangeOnlyAsAValueOfItsType) {
+    const std::vector<Field> counted = {
+        {"OWNER", 'C', 25}, {"Q1", 'N', 5}, {"Q2", 'N', 5}, {"NOTE"}};
+    board.serve(counted, {},
+                {{.keyword = "NAME"},
+                 {"Count", "TABLE", "O", "COUNTS.DBF", 3, 1},
+                 {.label = "Count", .choice = "COUNTS.DBF"},
+                 {.label = "Note", .repeat = "O"}});
+    write_choices(board, "COUNTS.DBF", {{"12"}, {"many"}});
+    write_table(board.path("ORDERSS.DBF"), counted, {{"JOHN SMITH", "3", "4", "old"}});
+    Call call(board);
+    change(edit_profile(call), "2", "2").answer(which, "\r").answer("Note", "QUIT\r");
+    call.caller().answer(any_key, "\r");
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(profile(), (Row{"JOHN SMITH", "3", "", "old"}));
+    EXPECT_THAT(logged_tasks(board), testing::ElementsAre(HasSubstr("Q2 blank")));
+}
+
 // Without a repeat flag the group needs no profile table, and none is opened.
 TEST_F(TableGroup, WithoutAProfileTheEntriesStartBlank) {
     std::filesystem::remove(board.path("ORDERSS.DBF"));
