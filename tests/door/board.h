@@ -24,6 +24,17 @@ public:
     }
 };
 
+// What python3-dbfread makes of a table's values: a line per record, with "|" between the values
+// (None for a blank number, logical or date). It throws, as dbfread does, at a value that is not
+// of its field's type.
+inline std::string as_read_elsewhere(const std::filesystem::path& table) {
+    return output_of({"/usr/bin/python3", "-c",
+                      "import sys, dbfread\n"
+                      "for record in dbfread.DBF(sys.argv[1], recfactory=None):\n"
+                      "    print('|'.join(str(value) for _, value in record))",
+                      table});
+}
+
 // The end of the prompt that waits for any key.
 inline constexpr std::string_view any_key = "] to continue";
 

@@ -134,7 +134,7 @@ TEST_F(BrowserEdit, NoKeyShowsAnotherCallersRecord) {
 TEST_F(BrowserEdit, AFieldIsEditedFromItsValue) {
     Browse call(board);
     call.press("1\r").press("2\rOur\r");
-    call.caller().send("4\r").expect("DUE : [05/17/30]");
+    call.caller().send("4\r").expect("DUE : [05/17/30          ]");
     call.press("\r");
     call.caller().send("5\r").expect("Field 5  Type: numeric, length 6, decimals 2");
     call.press("98\r");
@@ -145,6 +145,20 @@ TEST_F(BrowserEdit, AFieldIsEditedFromItsValue) {
     call.press("4\r12/31/95\r");
     EXPECT_EQ(board.records()[0][3], "19951231");
     EXPECT_EQ(board.records()[1], foreign);
+}
+
+TEST_F(BrowserEdit, AnEditedValueIsOneThatEveryReaderTakes) {
+    board.serve(
+        {{"OWNER"}, {"QTY", 'N', 19}, {"PRICE", 'N', 8, 2}, {"PAID", 'L', 1}, {"DUE", 'D', 8}},
+        {{"John Smith", std::string(17, ' ') + "87", "1.50", "F", "19300517"}});
+    Browse call(board);
+    call.press("2\r7\r");
+    call.press("3\r" + key::clear_line + "1-2.5-\r");
+    call.press("4\rx1y\r");
+    call.caller().send("5\r" + key::clear_line).expect_on_screen("DUE : [                  ]");
+    call.press("25.12.1993\r");
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "John Smith|77|12.5|True|1993-12-25\n");
+    EXPECT_EQ(std::ranges::count(call.caller().text(), '\a'), 4);
 }
 
 TEST_F(BrowserEdit, AChoiceFieldIsTypedAfreshAsInRecordEntry) {

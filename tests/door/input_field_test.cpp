@@ -25,6 +25,7 @@ struct Edit {
 const Field word = {"F", 'C', 6};
 const Field money = {"F", 'N', 8, 2};
 const Field date = {"F", 'D', 8};
+const Field logical = {"F", 'L', 1};
 
 const Edit edits[] = {
     {"Overwrites", word, "abcdef", right + "XY", "[aXYdef]", "aXYdef"},
@@ -41,10 +42,25 @@ const Edit edits[] = {
     {"StepsOverThePoint", money, "1.25", right + "7" + left + left + "3", "[3.75    ]", "3.75"},
     {"ClearedNumberTakesANewPoint", money, "1.25", ctrl_y + "20.5", "[20.5    ]", "20.5"},
     {"WholeNumberTakesDigitsOnly", {"F", 'N', 4}, "", "-1.x2", "[12  ]", "12", 3},
-    {"UntouchedDateKeepsItsCentury", date, "19300517", end, "[05/17/30]", "19300517"},
-    {"BlankDateIsTypedAnew", date, "", "05/17/93", "F : [05/17/93]", "19930517"},
+    {"MinusOnlyInFront", money, "", "-1-2-", "[-12     ]", "-12", 2},
+    {"NothingGoesBeforeTheMinus", money, "-1.5", insert + "-3", "[-1.5    ]", "-1.5", 2},
+    {"NoGapInANumber", money, "", "12" + right + "3.", "[12      ]", "12", 2},
+    {"NoDigitIsNoNumber", money, "", "-.", "[-.      ]", ""},
+    {"RightAlignedNumberIsEditedAsItsValue",
+     {"F", 'N', 19},
+     std::string(17, ' ') + "87",
+     "7",
+     "[77" + std::string(17, ' ') + "]",
+     "77"},
+    {"BrokenNumberIsTypedAnew", money, "1-2", "5", "[5       ]", "5"},
+    {"LogicalTakesItsLettersOnly", logical, "", "x1y", "[Y]", "Y", 2},
+    {"QuestionMarkIsALogical", logical, "T", "?", "[?]", "?"},
+    {"BrokenLogicalIsTypedAnew", logical, "x", "", "[ ]", ""},
+    {"FourDigitYearIsTypedWhole", date, "", "12/25/1993", "[12/25/1993        ]", "19931225"},
+    {"UntouchedDateKeepsItsCentury", date, "19300517", end, "[05/17/30          ]", "19300517"},
+    {"BlankDateIsTypedAnew", date, "", "05/17/93", "F : [05/17/93          ]", "19930517"},
     {"NulsArePadding", word, {'a', 'b', '\0', '\0'}, end + "c", "[abc   ]", "abc"},
-    {"DateIsEditedAsShown", date, "19930517", "11", "[11/17/93]", "19931117"},
+    {"DateIsEditedAsShown", date, "19930517", "11", "[11/17/93          ]", "19931117"},
     {"FiftyIsFramedAndShown",
      {"F", 'C', 50},
      "Oslo",

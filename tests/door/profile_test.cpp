@@ -1,4 +1,5 @@
 #include "tests/door/entry_support.h"
+#include "tests/door/files.h"
 
 namespace test {
 namespace {
@@ -129,8 +130,29 @@ TEST_F(Profile, ASavedDateKeepsItsCentury) {
     board.serve(dated, {}, {{.keyword = "NAME"}, {.label = "Born", .repeat = "O"}});
     write_table(board.path("ORDERSS.DBF"), dated, {{"JOHN SMITH", "18990517"}});
     Call call(board);
-    end_adding(call.command("A").answer("[05/17/99]", "99\r").answer("[05/17/99]", "\r"));
+    end_adding(call.command("A")
+                   .answer("[05/17/99          ]", "99\r")
+                   .answer("[05/17/99          ]", "\r"));
     EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "18990517"}}));
+}
+
+TEST_F(Profile, ADefaultThatIsNoValueOfItsFieldIsNotSaved) {
+    const std::vector<Field> typed = {{"OWNER", 'C', 25}, {"COPIES", 'N', 4}, {"RUSH", 'L', 1}};
+    board.serve(typed, {},
+                {{.keyword = "NAME"},
+                 {.label = "Copies", .keyword = "CHOICE", .repeat = "O", .choice = "COPIES.DBF"},
+                 {.label = "Rush", .repeat = "S"}});
+    write_choices(board, "COPIES.DBF", {{"1"}, {"2"}});
+    write_table(board.path("ORDERSS.DBF"), typed, {{"DEFAULT SETTINGS", "many", "x"}});
+    Call call(board);
+    call.command("A").expect("Your current choice is many").answer(pick_question, "\r");
+    call.caller().answer("Rush   : [ ]", "\r").answer(any_key, "\r");
+    end_adding(call.caller().answer(pick_question, "2\r"));
+
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(profiles(), (Rows{{"DEFAULT SETTINGS", "many", "x"}, {"JOHN SMITH", "", ""}}));
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|2|None\n");
+    EXPECT_THAT(logged_tasks(board), testing::ElementsAre(testing::HasSubstr("COPIES blank")));
 }
 
 TEST_F(Profile, SavedAndDefaultMemosOutliveAPackOfEitherTable) {
@@ -240,6 +262,24 @@ TEST_F(TableGroup, AHangUpAtTheLastQuestionSaves) {
     EXPECT_EQ(call.finish(), 1);
     EXPECT_EQ(profile()[1], "GOLD");
     EXPECT_EQ(board.records().at(0)[1], "GOLD");
+}
+
+TEST_F(TableGroup, AnEditOfTheProfileSavesAChangeOnlyAsAValueOfItsType) {
+    const std::vector<Field> counted = {
+        {"OWNER", 'C', 25}, {"Q1", 'N', 5}, {"Q2", 'N', 5}, {"NOTE"}};
+    board.serve(counted, {},
+                {{.keyword = "NAME"},
+                 {"Count", "TABLE", "O", "COUNTS.DBF", 3, 1},
+                 {.label = "Count", .choice = "COUNTS.DBF"},
+                 {.label = "Note", .repeat = "O"}});
+    write_choices(board, "COUNTS.DBF", {{"12"}, {"many"}});
+    write_table(board.path("ORDERSS.DBF"), counted, {{"JOHN SMITH", "3", "4", "old"}});
+    Call call(board);
+    change(edit_profile(call), "2", "2").answer(which, "\r").answer("Note", "QUIT\r");
+    call.caller().answer(any_key, "\r");
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(profile(), (Row{"JOHN SMITH", "3", "", "old"}));
+    EXPECT_THAT(logged_tasks(board), testing::ElementsAre(HasSubstr("Q2 blank")));
 }
 
 // Without a repeat flag the group needs no profile table, and none is opened.

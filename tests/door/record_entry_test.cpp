@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "tests/door/entry_support.h"
+#include "tests/door/files.h"
 
 namespace test {
 namespace {
@@ -166,6 +167,71 @@ TEST(RecordEntry, AHangUpInTheFieldEditorWritesNothing) {
     call.command("A").answer("First", "a\r").answer("Second", "half").expect("half").hang_up();
     EXPECT_EQ(call.finish(), 1);
     EXPECT_THAT(board.records(), IsEmpty());
+}
+
+TEST(RecordEntry, TypedNumbersAndLogicalsAreValuesThatEveryReaderTakes) {
+    Board board;
+    board.serve({{"PRICE", 'N', 8, 2}, {"COUNT", 'N', 4}, {"PAID", 'L', 1}}, {},
+                {{"Price"}, {"Count"}, {"Paid"}});
+    Call call(board);
+    end_adding(call.command("A")
+                   .answer("Price", "--1.5-\r")
+                   .answer("Count", "x7-\r")
+                   .answer("Paid", "x9t\r"));
+    end_adding(
+        call.command("A").answer("Price", ".\r").answer("Count", "\r").answer("Paid", "?\r"));
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "-1.5|7|True\nNone|None|None\n");
+}
+
+TEST(RecordEntry, ADateIsTypedWholeInEachOfItsForms) {
+    const std::vector<std::string> forms = {
+        "09/25/93",    "09/25/1993",   "09-25-93",   "19930925",           "09-25-1993",
+        "1993-09-25",  "1993/09/25",   "25.09.1993", "25-Sep-93",          "25-Sep-1993",
+        "25 Sep 1993", "Sep 25, 1993", "93.09.25",   "September 25, 1993", "1993.09.25"};
+    Board board;
+    board.serve({{"DUE", 'D', 8}}, {}, {{"Due"}});
+    Call call(board);
+    std::string read_back;
+    for (const std::string& form : forms) {
+        end_adding(call.command("A").answer("Due : [", form + "\r"));
+        read_back += "1993-09-25\n";
+    }
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), read_back);
+    EXPECT_THAT(call.caller().text(), Not(HasSubstr("\a")));
+}
+
+TEST(RecordEntry, AFilledValueGoesOnlyIntoAFieldOfItsType) {
+    const std::vector<Field> fields = {{"OWNER", 'C', 25},  {"HOME", 'C', 13}, {"HOMENO", 'N', 12},
+                                       {"DATANO", 'N', 12}, {"STAMP", 'D', 8}, {"TODAY", 'D', 8},
+                                       {"RATE", 'N', 6, 2}, {"PAID", 'L', 1}};
+    Board board;
+    board.serve(fields, {},
+                {by_caller,
+                 {.keyword = "PHONE1"},
+                 {.keyword = "PHONE1"},
+                 {.keyword = "PID"},
+                 {.keyword = "DTIME"},
+                 {.keyword = "DATE"},
+                 {.keyword = "DEFAULT"},
+                 {.label = "Paid", .keyword = "CHOICE", .choice = "PAID.DBF"}});
+    write_table(board.path("ORDERSS.DBF"), fields,
+                {{"DEFAULT SETTINGS", "", "", "", "", "", "low"}, {"JOHN SMITH"}});
+    write_choices(board, "PAID.DBF", {{"YES"}});
+    Call call(board);
+    end_adding(call.command("A").answer(pick_question, "1\r"));
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_THAT(board.records(), ElementsAre(ElementsAre("JOHN SMITH", "555-0100", "", "5550199",
+                                                         "", MatchesRegex("20[0-9]{6}"), "", "")));
+    EXPECT_NO_THROW(as_read_elsewhere(board.path("ORDERS.DBF")));
+    for (const char* unstored : {"low", "a\r", "p\r"}) {  // DEFAULT's, and the end of DTIME's
+        EXPECT_THAT(call.caller().text(), Not(HasSubstr(unstored)));
+    }
+    EXPECT_THAT(logged_tasks(board),
+                ElementsAre(HasSubstr("HOMENO blank"), HasSubstr("STAMP blank"),
+                            HasSubstr("RATE blank"), HasSubstr("PAID blank")));
 }
 
 class Attachments : public testing::Test {

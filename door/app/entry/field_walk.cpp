@@ -58,7 +58,7 @@ void fetch_value_to_offer(Walk& walk) {
 void use_saved_answer(Walk& walk) {
     const std::string saved =
         saved_answer(walk.current_field, "Getting Field data for SAVED REPEAT as defined in LINK");
-    walk.field_buffer = from_profile(walk, walk.current_field, saved);
+    walk.field_buffer = suited_value(walk, from_profile(walk, walk.current_field, saved));
     door_newline();
     print_label(walk, Colour::green, profile_state.profile_table_handle);
     print_in(Colour::white, "%s", walk.field_buffer);

@@ -62,9 +62,10 @@ std::optional<std::string> text_for(const link_record& link) {
     return std::nullopt;
 }
 
+// A value that the field cannot hold is neither stored nor shown.
 bool fill(Walk& walk, std::string_view value, std::string_view shown) {
-    walk.field_buffer = value;
-    print_in(Colour::white, "%s", shown);
+    walk.field_buffer = suited_value(walk, value);
+    if (walk.field_buffer == value) print_in(Colour::white, "%s", shown);
     return true;
 }
 

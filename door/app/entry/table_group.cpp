@@ -66,8 +66,9 @@ int ask_entry_number(const Group& group) {
     return input_number(dos::digit_count(group.span));
 }
 
-// In an edit of the profile each change is saved at once.
-void put_into_profile(Walk& walk, const std::string& value) {
+// In an edit of the profile each change is saved at once, and what is saved is what is listed.
+void put_into_profile(Walk& walk, std::string& value) {
+    value = suited_value(walk, value);
     if (put_answer(walk, value, "Updating USER PROFILE fields default data") &&
         walk.profile_mode == ProfileMode::own_edit) {
         rewrite_fields(walk.table, profile_state.caller_profile_recno,
@@ -108,9 +109,11 @@ void change_entries(Walk& walk, Group& group) {
     }
 }
 
-void put_into_record(Walk& walk, const Group& group) {
-    for (const auto& [field, value] : group.group_entries) {
+// What the record gets is also what the profile may save.
+void put_into_record(Walk& walk, Group& group) {
+    for (auto& [field, value] : group.group_entries) {
         walk.current_field = field;
+        value = suited_value(walk, value);
         put_answer(walk, admit_value(walk, value) ? value : "",
                    "Putting Fields from CHOICE TABLE to current added record");
     }

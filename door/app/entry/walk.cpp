@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "dbase/field_value.h"
 #include "door/app/files/file_names.h"
 #include "door/app/startup/error_log.h"
+#include "platform/dos/format.h"
 #include "platform/dos/text.h"
 
 namespace door {
@@ -44,9 +46,18 @@ bool admit_value(const Walk& walk, std::string_view value) {
     return false;
 }
 
+std::string suited_value(const Walk& walk, std::string_view value) {
+    const dbase::field_info& field = walk.field();
+    if (dbase::is_field_value(field, value)) return std::string(value);
+    error_report(dos::format("Leaving %s blank, as %s is no value of its type %c, during addrec()",
+                             field.name, dos::trim_right(value), field.type));
+    return {};
+}
+
 bool put_answer(Walk& walk, std::string_view value, std::string_view task) {
-    if (!checked(dbase::dfput(walk.table, walk.current_field, value), task)) return false;
-    walk.answers[walk.current_field] = value;
+    const std::string suited = suited_value(walk, value);
+    if (!checked(dbase::dfput(walk.table, walk.current_field, suited), task)) return false;
+    walk.answers[walk.current_field] = suited;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "dbase/field_value.h"
 #include "door/app/screen/output.h"
 #include "door/runtime/door_state.h"
 #include "door/runtime/keys.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int widest_with_cursor_keys = 58;
 constexpr int typed_number_digits = 5;  // more only where the maximum has more
+constexpr std::string_view logical_keys = "TFYNtfyn?";
 
 bool inserting = false;
 
@@ -22,6 +24,7 @@ bool inserting = false;
 struct Editor {
     int width = 0;
     bool numeric = false;
+    bool logical = false;
     int decimals = 0;
 
     std::string text;
@@ -157,15 +160,41 @@ void open_gap(Editor& editor) {
     if (loses_point) forget_point(editor);
 }
 
+// What the text would be if the character were typed now: `type_character` without the screen.
+std::string text_after(const Editor& editor, char character) {
+    std::string text = editor.text_unseen ? std::string(editor.text.size(), ' ') : editor.text;
+    const auto position = static_cast<std::size_t>(editor.position);
+    const bool opens_gap = inserting && editor.position < editor.limit - 1;
+    if (opens_gap && !(editor.numeric && character == '.')) {
+        text.erase(static_cast<std::size_t>(editor.limit - 1), 1).insert(position, 1, character);
+    } else {
+        text[position] = character;
+    }
+    return text;
+}
+
+// A number on its way: a minus only in front, one point at most, and no gap before the end.
+bool is_number_so_far(std::string_view text) {
+    text = dos::trim_right(text);
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const auto in_number = [](char c) { return dos::is_digit(c) || c == '.'; };
+    return std::ranges::all_of(text, in_number) && std::ranges::count(text, '.') <= 1;
+}
+
 bool accepts(const Editor& editor, pc::KeyCode key) {
-    if (!editor.numeric || dos::is_digit(key)) return true;
-    return (key == '.' || key == '-') && editor.takes_point() && !editor.point_entered;
+    if (editor.logical) return logical_keys.find(static_cast<char>(key)) != logical_keys.npos;
+    if (!editor.numeric) return true;
+    const bool part_of_number =
+        dos::is_digit(key) ||
+        ((key == '.' || key == '-') && editor.takes_point() && !editor.point_entered);
+    return part_of_number && is_number_so_far(text_after(editor, static_cast<char>(key)));
 }
 
 void type_character(Editor& editor, char character) {
     if (editor.text_unseen) blank_text(editor);
     editor.text_unseen = false;
 
+    if (editor.logical) character = dos::upper_case(character);
     if (editor.numeric && character == '.') {
         note_point(editor);
     } else if (inserting && editor.position < editor.limit - 1) {
@@ -210,6 +239,8 @@ void edit(Editor& editor) {
 }
 
 void start_from(Editor& editor, std::string_view existing) {
+    // Other programs store numbers right-aligned; they are edited as their values.
+    if (editor.numeric) existing.remove_prefix(existing.find_first_not_of(' '));
     editor.text = existing;
     editor.text.resize(static_cast<std::size_t>(editor.width), ' ');
     editor.text_unseen = editor.width > widest_frame;
@@ -228,20 +259,40 @@ std::string date_as_shown(std::string_view stored) {
     return shown;
 }
 
+// Whether every reader of a table takes the text as a value of the answer's type. Only numbers and
+// logicals are judged here: a date is typed in other forms than the one it is stored in.
+bool is_value(const Editor& editor, std::string_view text) {
+    char type = dbase::character_field;
+    if (editor.numeric) type = dbase::numeric_field;
+    if (editor.logical) type = dbase::logical_field;
+    return dbase::is_field_value({.name = {}, .type = type, .length = editor.width}, text);
+}
+
+// A number or a logical that is given as typed, a logical in upper case; anything else as a blank.
+std::string as_value(const Editor& editor, std::string text) {
+    if (editor.logical) text = dos::to_upper(text);
+    if (!is_value(editor, text)) text.assign(text.size(), ' ');
+    return text;
+}
+
 }  // namespace
 
 std::string input_field(int width, char type, int decimals,
                         std::optional<std::string_view> existing) {
+    type = dos::upper_case(type);
+    if (type == dbase::date_field) width = std::max(width, date_answer_width);
     Editor editor;
     editor.width = width;
-    editor.numeric = dos::upper_case(type) == dbase::numeric_field;
+    editor.numeric = type == dbase::numeric_field;
+    editor.logical = type == dbase::logical_field;
     editor.decimals = decimals;
     blank_text(editor);
 
     // A blank value is typed anew: it is no date to convert, and a number still needs its point.
+    // So is a value that is not of the field's type, which could only be given back as a blank.
     const std::string_view value = dos::without_padding(existing.value_or(""));
-    const bool editing = !value.empty();
-    const bool editing_date = editing && dos::upper_case(type) == dbase::date_field;
+    const bool editing = !value.empty() && is_value(editor, value);
+    const bool editing_date = editing && type == dbase::date_field;
 
     const bool framed = width <= widest_frame;
     if (framed) bbs_printf(Prompt::open_bracket);
@@ -257,7 +308,8 @@ std::string input_field(int width, char type, int decimals,
     edit(editor);
 
     // The form that is shown has no century, so an untouched date must not be read back from it.
-    return editing_date && editor.text == as_shown ? std::string(value) : editor.text;
+    if (editing_date && editor.text == as_shown) return std::string(value);
+    return as_value(editor, editor.text);
 }
 
 std::int32_t input_number(int digits) {

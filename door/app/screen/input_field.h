@@ -14,9 +14,15 @@ namespace door {
 // An answer wider than this gets no frame, and its existing value is not shown.
 inline constexpr int widest_frame = 50;
 
-// Gives exactly `width` characters. `type` is a field type: a numeric one admits numbers only.
-// With an `existing` value the editor starts from it. An existing date is given in its stored form
-// and edited as mm/dd/yy; left as it was shown, it comes back as it was stored.
+// A date is typed in any of the kit's forms, and the longest needs this room: September 25, 1993.
+inline constexpr int date_answer_width = 18;
+
+// Gives exactly `width` characters, or for a date `date_answer_width` if that is more. `type` is a
+// field type: a numeric one admits numbers only, a minus in front and one point, and a logical one
+// T, F, Y, N and ? (given in upper case); what is not such a value when Enter is pressed, no digit
+// included, comes back blank. With an `existing` value the editor starts from it, a number without
+// its leading blanks. An existing date is given in its stored form and edited as mm/dd/yy; left as
+// it was shown, it comes back as it was stored.
 std::string input_field(int width, char type = dbase::character_field, int decimals = 0,
                         std::optional<std::string_view> existing = std::nullopt);
 
