@@ -84,8 +84,9 @@ int send(const Request& request) {
 
 // Left in its restricted mode, the receiver runs no commands. It is told to drop the directories of
 // a name as well: it would write nowhere else in any case, but it looks at the file that a name
-// leads to before it refuses, and then gives up the whole batch. A receiver that dies leaves the
-// file that it was writing as it was, so only those before it count.
+// leads to before it refuses, and then gives up the whole batch. Should it still find a name taken,
+// because a finished file could not be moved away, it gives the new one a name of its own. A
+// receiver that dies leaves the file that it was writing as it was, so only those before it count.
 int receive_batch(const Request& request) {
     const Staging staging(dos::join_path(request.name, "UPLOAD"));
     const Arrivals::Protocol protocol =
