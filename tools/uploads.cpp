@@ -14,6 +14,7 @@ namespace tools {
 namespace {
 
 constexpr int max_namesakes = 999;
+constexpr std::string_view finished_directory = "finished";
 
 // A ZMODEM receiver says ZRINIT, a hex header, whenever it is ready for a file: at the start, and
 // after each file that it has closed or skipped.
@@ -60,7 +61,7 @@ bool land_file(const std::string& staged, std::string_view sent_name,
 Arrivals::Arrivals(const Staging& staging, Protocol protocol)
     : staging_(staging), protocol_(protocol) {
     ready_ = staging && dos::checked(host::make_directory(incoming()) &&
-                                     host::make_directory(staging.path("finished")));
+                                     host::make_directory(staging.path(finished_directory)));
 }
 
 void Arrivals::hear(std::string_view words) {
@@ -92,7 +93,8 @@ std::set<std::string> Arrivals::waiting() const {
 bool Arrivals::take_finished(const std::set<std::string>& names) {
     bool all_taken = true;
     for (const std::string& name : names) {
-        const std::string path = staging_.path("finished") + '/' + std::to_string(finished_.size());
+        const std::string path =
+            staging_.path(finished_directory) + '/' + std::to_string(finished_.size());
         const bool taken = dos::checked(host::replace_file(incoming() + '/' + name, path));
         if (taken) finished_.push_back({path, name});
         all_taken &= taken;
