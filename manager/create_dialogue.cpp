@@ -1,6 +1,7 @@
 #include "manager/create_dialogue.h"
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "manager/failures.h"
@@ -101,8 +102,26 @@ bool confirm_field(const NewTable& table, int number, const dbase::field_info& f
     return ask_key("\n\n\nIs this field information correct? (Y/N) ") != 'N';
 }
 
+// Not even a logical field fits into a full record, so the fields still to add cannot be added. The
+// sysop keeps those so far, or gives up with nothing created.
+void stop_at_full_record(NewTable& table, int number) {
+    print(Ink::warning, "\n\n *** The record is full: no more fields fit in its 4000 bytes. ***");
+    const std::string question = dos::format(
+        "\nCreate the table with the %d fields so far (Y), or give up (N)? ", number - 1);
+    while (true) {
+        const pc::KeyCode key = ask_key(question);
+        if (key == 'Y') break;
+        if (key == 'N') std::exit(EXIT_SUCCESS);
+    }
+    table.new_field_count = number - 1;
+}
+
 void define_fields(NewTable& table) {
     for (int number = 1; number <= table.new_field_count;) {
+        if (table.running_record_length == dbase::max_record_data) {
+            stop_at_full_record(table, number);
+            return;
+        }
         const dbase::field_info field = ask_field(number);
         if (field.type == dbase::memo_field) prepare_memo_file(table);
         if (!confirm_field(table, number, field)) continue;

@@ -1,5 +1,6 @@
 #include "manager/field_edit.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "manager/line_editor.h"
 #include "manager/memo_editor.h"
 #include "manager/screen.h"
+#include "manager/stored_value.h"
 #include "manager/table.h"
 #include "manager/view.h"
 #include "platform/dos/text.h"
@@ -47,14 +49,14 @@ std::optional<std::string> edit_memo() {
     return std::nullopt;
 }
 
-std::optional<std::string> edit_date(LineFormat format, const std::string& stored) {
+std::optional<std::string> edit_date(const dbase::field_info& info, const std::string& stored) {
     const ShownDate shown = shown_date(stored);
-    const std::string typed =
-        edit_field_line(format, Prefill{shown.valid ? shown.text : stored, shown.text});
+    const TypedLine typed = edit_typed_line(line_format_of(info),
+                                            Prefill{shown.valid ? shown.text : stored, shown.text});
 
     // The box does not show the century, so reading an untouched date back could change it.
-    if (shown.valid && dos::trim_right(typed) == shown.text) return std::nullopt;
-    if (const auto date = dbase::parse_any_date(typed)) return date;
+    if (shown.valid && !typed.cut && dos::trim_right(typed.text) == shown.text) return std::nullopt;
+    if (auto date = stored_value(info, typed)) return date;
 
     print(Ink::warning,
           "\n *** ERROR - Invalid Date - Try Using MM/DD/YY format ***"
@@ -63,12 +65,22 @@ std::optional<std::string> edit_date(LineFormat format, const std::string& store
     return std::nullopt;
 }
 
+// Other programs store numbers right-aligned; the box starts from the number itself.
+std::string starting_text(const dbase::field_info& info, const std::string& stored) {
+    if (info.type != dbase::numeric_field) return stored;
+    return stored.substr(std::min(stored.find_first_not_of(' '), stored.size()));
+}
+
 std::optional<std::string> edit_value(dbase::field_number field) {
     const dbase::field_info& info = field_at(field);
     if (info.type == dbase::memo_field) return edit_memo();
     const std::string stored = read_field(field);
-    if (info.type == dbase::date_field) return edit_date(line_format_of(info), stored);
-    return edit_field_line(line_format_of(info), Prefill{stored, stored});
+    if (info.type == dbase::date_field) return edit_date(info, stored);
+
+    // What the editor gives is a value of the field, unless it started from one that was none and
+    // was left so: the field then stays as it is.
+    const std::string start = starting_text(info, stored);
+    return stored_value(info, edit_typed_line(line_format_of(info), Prefill{start, start}));
 }
 
 // The record is read afresh and under the lock, so that no caller's change is undone.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "dbase/field_value.h"
 #include "manager/screen.h"
 #include "platform/dos/console.h"
 #include "platform/dos/text.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr char decimal_point = '.';
 constexpr int separators_in_a_date = 2;
+constexpr std::string_view logical_letters = "TFYN?";
 
 // The console's cursor always stands on cell `cursor` of `text`.
 struct Line {
@@ -21,6 +23,7 @@ struct Line {
     int limit = 0;       // characters can be typed before this cell only
     int separators = 0;  // of a date: those typed, less those taken away
     bool inserting = false;
+    bool cut = false;
 
     char& cell(int index) { return text[static_cast<std::size_t>(index)]; }
     bool at_end() const { return cursor == format.width; }
@@ -86,6 +89,7 @@ void delete_at_cursor(Line& line) {
     line.text.erase(line.text.begin() + line.cursor);
     line.text += ' ';
     note_removed(line, removed);
+    line.cut = false;
     redraw_rest(line);
 }
 
@@ -102,6 +106,7 @@ void delete_all(Line& line) {
     move_to(line, 0);
     std::ranges::fill(line.text, ' ');
     line.separators = 0;
+    line.cut = false;
     reset_limit(line);
     redraw_rest(line);
 }
@@ -130,13 +135,46 @@ void edit_without_box(Line& line, pc::KeyCode key) {
     if (key != pc::key::backspace || line.cursor == 0) return;
     rub_out();
     note_removed(line, std::exchange(line.cell(--line.cursor), ' '));
+    line.cut = false;
 }
 
+bool is_letter(char character) {
+    return dos::upper_case(character) >= 'A' && dos::upper_case(character) <= 'Z';
+}
+
+// Month names and the blanks and commas between them belong to dates as much as digits do.
 bool accepts(const Line& line, char character) {
-    if (line.format.kind == LineKind::text || dos::is_digit(character)) return true;
-    if (line.is_separator(character)) return line.separators < separators_in_a_date;
-    return line.takes_decimals() && !line.has_point() &&
-           (character == decimal_point || character == '-');
+    switch (line.format.kind) {
+        case LineKind::text: return true;
+        case LineKind::logical: return dos::contains(logical_letters, {&character, 1});
+        case LineKind::date:
+            if (line.is_separator(character)) return line.separators < separators_in_a_date;
+            return dos::is_digit(character) || is_letter(character) || character == ' ' ||
+                   character == ',';
+        case LineKind::number:
+            return dos::is_digit(character) || (line.takes_decimals() && !line.has_point() &&
+                                                (character == decimal_point || character == '-'));
+    }
+    return false;
+}
+
+std::string_view without_blanks_around(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view()
+                                           : dos::trim_right(text.substr(first));
+}
+
+// Whether every reader would still take the text, or, for a number that is being typed, would take
+// it once one more digit is typed behind it.
+bool keeps_shape(LineKind kind, std::string_view text) {
+    switch (kind) {
+        case LineKind::number:
+            return dbase::is_field_value({.name = {}, .type = dbase::numeric_field},
+                                         std::string(without_blanks_around(text)) + '0');
+        case LineKind::logical:
+            return dbase::is_field_value({.name = {}, .type = dbase::logical_field}, text);
+        default: return true;
+    }
 }
 
 void overwrite(Line& line, char character) {
@@ -154,6 +192,7 @@ void insert(Line& line, char character) {
     line.text.pop_back();
     line.text.insert(line.text.begin() + line.cursor, character);
     note_removed(line, pushed_out);
+    if (pushed_out != ' ') line.cut = true;
     move_to(line, line.cursor + 1);
     redraw_rest(line);
 }
@@ -164,10 +203,24 @@ bool would_insert(Line& line, char character) {
            !line.is_separator(character) && !line.is_separator(line.cell(line.cursor));
 }
 
+std::string text_with(const Line& line, char character, bool inserting) {
+    std::string text = line.text;
+    if (inserting) {
+        text.pop_back();
+        text.insert(text.begin() + line.cursor, character);
+    } else {
+        text[static_cast<std::size_t>(line.cursor)] = character;
+    }
+    return text;
+}
+
 void type_character(Line& line, char character) {
-    if (!accepts(line, character)) {
+    if (line.format.kind == LineKind::logical) character = dos::upper_case(character);
+    const bool inserting = would_insert(line, character);
+    if (!accepts(line, character) ||
+        !keeps_shape(line.format.kind, text_with(line, character, inserting))) {
         beep();
-    } else if (would_insert(line, character)) {
+    } else if (inserting) {
         insert(line, character);
     } else {
         overwrite(line, character);
@@ -175,7 +228,8 @@ void type_character(Line& line, char character) {
 }
 
 void add_automatic_point(Line& line) {
-    if (line.takes_decimals() && line.cursor == line.limit && !line.at_end() && !line.has_point()) {
+    if (line.takes_decimals() && line.cursor == line.limit && !line.at_end() && !line.has_point() &&
+        keeps_shape(line.format.kind, text_with(line, decimal_point, false))) {
         overwrite(line, decimal_point);
     }
 }
@@ -185,7 +239,11 @@ void handle_key(Line& line, pc::KeyCode key) {
     if (at_limit) beep();
 
     if (!pc::is_extended(key) && key != pc::key::backspace) {
-        if (!at_limit) type_character(line, static_cast<char>(key));
+        if (at_limit) {
+            line.cut = true;
+        } else {
+            type_character(line, static_cast<char>(key));
+        }
     } else if (line.format.boxed()) {
         edit_in_box(line, key);
     } else {
@@ -197,7 +255,7 @@ void handle_key(Line& line, pc::KeyCode key) {
 void open_box(Line& line, const std::optional<Prefill>& edit_prefill) {
     if (edit_prefill) line.text.replace(0, edit_prefill->text.size(), edit_prefill->text);
     line.text.resize(static_cast<std::size_t>(line.format.width));
-    dos::print("[%s]", edit_prefill ? edit_prefill->shown : line.text);
+    dos::print("[%-*s]", line.format.width, edit_prefill ? edit_prefill->shown : line.text);
     print_char_run('\b', line.format.width + 1);
 }
 
@@ -206,12 +264,13 @@ void open_box(Line& line, const std::optional<Prefill>& edit_prefill) {
 LineFormat line_format_of(const dbase::field_info& field) {
     switch (field.type) {
         case dbase::numeric_field: return {field.length, LineKind::number, field.decimals};
-        case dbase::date_field: return {field.length, LineKind::date};
+        case dbase::date_field: return {LineFormat::date_box_width, LineKind::date};
+        case dbase::logical_field: return {field.length, LineKind::logical};
         default: return {field.length};
     }
 }
 
-std::string edit_field_line(LineFormat format, const std::optional<Prefill>& edit_prefill) {
+TypedLine edit_typed_line(LineFormat format, const std::optional<Prefill>& edit_prefill) {
     dos::console::set_cursor_shape(pc::video::CursorShape::normal);
     Line line{format, std::string(static_cast<std::size_t>(format.width), ' ')};
     if (format.boxed()) open_box(line, edit_prefill);
@@ -221,7 +280,11 @@ std::string edit_field_line(LineFormat format, const std::optional<Prefill>& edi
         handle_key(line, key);
     }
     dos::console::set_cursor_shape(pc::video::CursorShape::normal);
-    return line.text;
+    return {line.text, line.cut};
+}
+
+std::string edit_field_line(LineFormat format, const std::optional<Prefill>& edit_prefill) {
+    return edit_typed_line(format, edit_prefill).text;
 }
 
 std::string keep_first_word(std::string_view text) {

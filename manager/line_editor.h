@@ -9,7 +9,7 @@
 
 namespace manager {
 
-enum class LineKind { text, number, date };
+enum class LineKind { text, number, date, logical };
 
 struct LineFormat {
     int width = 0;
@@ -18,6 +18,9 @@ struct LineFormat {
 
     // The widest box that fits on a line behind a field's number and name.
     static constexpr int max_box_width = 58;
+
+    // A date is typed in any of its forms, so its box is as wide as the longest.
+    static constexpr int date_box_width = std::string_view("September 25, 1993").size();
 
     bool boxed() const { return width <= max_box_width; }
 };
@@ -30,7 +33,17 @@ struct Prefill {
     std::string shown;  // the text, or a message about it
 };
 
-// Edits until Enter and gives exactly `width` characters. Only a box takes a prefill.
+// What was typed, in exactly `width` characters. It is `cut` when a character found no room, and
+// nothing has been taken away since.
+struct TypedLine {
+    std::string text;
+    bool cut = false;
+};
+
+// Edits until Enter. Only a box takes a prefill. A number or a logical keeps the shape of one: a
+// key that would break it is refused like one that finds no room.
+TypedLine edit_typed_line(LineFormat format, const std::optional<Prefill>& edit_prefill = {});
+
 std::string edit_field_line(LineFormat format, const std::optional<Prefill>& edit_prefill = {});
 
 // The text up to its first blank or carriage return.

@@ -44,8 +44,7 @@ void end_line() {
 void add_character(char character) {
     dos::print("%c", character);
     memo_text_buffer += character;
-    column = character == '\n' ? 0 : column + 1;
-    if (column == line_width) wrap_line();
+    if (++column == line_width) wrap_line();
 }
 
 }  // namespace
@@ -64,10 +63,13 @@ std::string_view edit_memo_text() {
         if (key == pc::key::escape) return memo_text_buffer;
         if (full || pc::is_extended(key)) continue;
 
-        switch (key) {
-            case pc::key::backspace: erase_character(); break;
-            case pc::key::enter: end_line(); break;
-            default: add_character(static_cast<char>(key));
+        // A control byte would act on the terminal of whoever reads the memo later.
+        if (key == pc::key::backspace) {
+            erase_character();
+        } else if (key == pc::key::enter) {
+            end_line();
+        } else if (pc::key::is_typable(key)) {
+            add_character(static_cast<char>(key));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "manager/line_editor.h"
 #include "manager/memo_editor.h"
 #include "manager/screen.h"
+#include "manager/stored_value.h"
 #include "manager/table.h"
 #include "manager/view.h"
 #include "platform/dos/console.h"
@@ -13,14 +14,15 @@
 namespace manager {
 namespace {
 
-// A date comes back in its stored form, a memo as its text.
+// A date comes back in its stored form, a memo as its text. Only a date can be refused: the editor
+// keeps every other answer a value of its field.
 std::string ask_value(const dbase::field_info& info) {
     if (info.type == dbase::memo_field) return std::string(edit_memo_text());
     while (true) {
         set_console_colour(Ink::value);
-        const std::string typed = edit_field_line(line_format_of(info));
-        if (info.type != dbase::date_field) return typed;
-        if (const auto date = dbase::parse_any_date(typed)) return *date;
+        if (const auto value = stored_value(info, edit_typed_line(line_format_of(info)))) {
+            return *value;
+        }
         print(Ink::warning, "\n*** ERROR *** Invalid date format.  Try MM/DD/YY format : ");
     }
 }

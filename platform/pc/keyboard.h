@@ -75,4 +75,10 @@ constexpr KeyCode function(int number) {
     return extended_key(0x3A + number);
 }
 
+// The keys that stand for a character of text: the code page from the blank to 254, without DEL.
+// Control bytes would act on every terminal that later shows the text, and 255 looks like a blank.
+constexpr bool is_typable(KeyCode code) {
+    return code >= ' ' && code <= 254 && code != rubout;
+}
+
 }  // namespace pc::key

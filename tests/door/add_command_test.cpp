@@ -25,18 +25,41 @@ protected:
 };
 
 TEST_F(AddCommand, JobNumberGoesOnFromTheFile) {
+    board.serve({{"OWNER"}, {"JOB", 'C', 32}, {"ITEM"}}, {}, {{"", "NAME"}, {"", "JOB"}});
     const auto padded = [](std::string text) { return text.append(33 - text.size(), ' '); };
     add_one();
     EXPECT_EQ(board.read("JOBNUM"), padded("1\0"s));
 
+    // The record has room for 32 digits, and counting goes on past every integer's end.
+    const std::string nines(31, '9');
     const std::pair<std::string, std::string> cases[] = {
-        {"41\0"s, "42\0"s}, {"  99 and a note", "100\0 and a note"s}, {"none", "1\0ne"s}};
+        {"41\0"s, "42\0"s},
+        {"  99 and a note", "100\0 and a note"s},
+        {"none", "1\0ne"s},
+        {"0041", "42\0"s + "1"},
+        {"2147483647", "2147483648\0"s},
+        {"20261230001\0"s, "20261230002\0"s},
+        {"18446744073709551615", "18446744073709551616\0"s},
+        {nines, "1" + std::string(31, '0') + "\0"s},
+    };
     for (const auto& [before, after] : cases) {
         board.write("JOBNUM", before);
         add_one();
         EXPECT_EQ(board.read("JOBNUM"), padded(after));
         EXPECT_EQ(board.records().back()[1], after.c_str());
     }
+}
+
+// Starting again would put a new job's files into an old job's archive.
+TEST_F(AddCommand, JobNumberThatCannotGrowIsReportedAndNeverStartsAgain) {
+    const std::string full = std::string(32, '9') + '\0';
+    board.write("JOBNUM", full);
+    Call call(board);
+    call.command("A");
+    EXPECT_EQ(call.finish(), 1);
+    EXPECT_THAT(board.error_log(), HasSubstr("Counting past the largest job number"));
+    EXPECT_EQ(board.read("JOBNUM"), full);
+    EXPECT_TRUE(board.records().empty());
 }
 
 TEST_F(AddCommand, UnusableJobFileFallsBackWithoutResettingTheDefaultOne) {

@@ -44,13 +44,17 @@ Settings levels(int edit, int view, int add, int download) {
             {"download_level", std::to_string(download)}};
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BrowserRights,
-                         testing::Values(Rights{"EditAny", levels(1, 1, 1, 7), 2, "#MEAXD"},
-                                         Rights{"EditOwnOnOwn", levels(2, 1, 0, 1), 1, "#MEX"},
-                                         Rights{"EditOwnOnForeign", levels(2, 1, 1, 0), 2, "A"},
-                                         Rights{"ViewAll", levels(0, 1, 0, 0), 1, ""},
-                                         Rights{"ViewOwn", levels(0, 2, 0, 0), 1, "M"}),
-                         [](const auto& instance) { return instance.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BrowserRights,
+    testing::Values(Rights{"EditAny", levels(1, 1, 1, 7), 2, "#MEAXD"},
+                    Rights{"EditOwnOnOwn", levels(2, 1, 0, 1), 1, "#MEX"},
+                    Rights{"EditOwnOnForeign", levels(2, 1, 1, 0), 2, "A"},
+                    Rights{"ViewAll", levels(0, 1, 0, 0), 1, ""},
+                    Rights{"ViewOwn", levels(0, 2, 0, 0), 1, "M"},
+                    // A level that means nothing lets the caller edit his own records alone
+                    Rights{"UndefinedOnOwn", levels(3, 1, 0, 0), 1, "#ME"},
+                    Rights{"UndefinedOnForeign", levels(3, 1, 0, 0), 2, ""}),
+    [](const auto& instance) { return instance.param.name; });
 
 TEST_P(BrowserRights, DecideWhichCommandsAct) {
     struct Command {

@@ -88,6 +88,7 @@ TEST_F(MemoEditor, KeysChangeTheTextAsTheyShould) {
         std::string before, keys, after;
     };
     const std::string filler(72, 'a');
+    const std::string cent = "\x9B";
     const std::vector<Case> cases = {
         {"abc", "XYZ", "XYZc"},  // nothing types over the last character
         {"abc", key::insert + "X" + key::insert + "Y", "XYbc"},
@@ -97,6 +98,8 @@ TEST_F(MemoEditor, KeysChangeTheTextAsTheyShould) {
         {"one\r\ntwo\r\nend", "\x18\x19\x19", "one\r\n "},
         {"ab\r\ncd", "\x18\x05\x04\x16X", "aXb\r\ncd"},
         {"a\tb c", key::right + key::insert + "-", "a-b c"},
+        // Control bytes are not typed, and DEL erases as Backspace does. 9Bh is a cent sign.
+        {"abc", key::insert + "\x0E\x0F\x10\t\x1E" + cent + "x\x7Fy\xFF", cent + "yabc"},
         // The cursor stays in a word that moves to the next row while it is typed in.
         {filler + " wxyz end", key::ctrl_right + key::right + key::insert + "12345",
          filler + " w12345xyz end"},

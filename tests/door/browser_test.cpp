@@ -106,6 +106,27 @@ TEST_F(Browser, TableViewMovesByRecordsAndColumns) {
     EXPECT_EQ(call.row(7), "[N]ext");
 }
 
+// Digits are taken as they are typed, and a number beyond the last then means the last.
+TEST_F(Browser, ATypedNumberAboveTheCountMeansTheLast) {
+    struct Case {
+        int count;
+        std::string typed;
+        int opened;
+    };
+    for (const Case& each :
+         {Case{8, "12", 8}, Case{300, "350", 300}, Case{300, "35", 35}, Case{300, "99999", 300}}) {
+        serve_orders(each.count);
+        Browse call(board);
+        const std::string of = " of " + std::to_string(each.count) + " in";
+        EXPECT_THAT(call.press(each.typed + "\r").header(),
+                    StartsWith("Record " + std::to_string(each.opened) + of))
+            << each.typed;
+        // The same for a field of the record, of which there are five.
+        call.caller().send("12\r").answer("Field 5  Type: character", "\r");
+        call.next_screen();
+    }
+}
+
 TEST_F(Browser, RecordViewShowsEachFieldOnALine) {
     serve_orders(40000);
     Browse call(board);
@@ -159,8 +180,9 @@ TEST_F(Browser, RecordViewPagesThroughTheFields) {
 
 TEST_F(Browser, MemosArePreviewedAndNeverTrapTheCaller) {
     const std::string long_line = std::string(70, 'a') + " carried-over word";
-    board.serve({{"OWNER"}, {"NOTE", 'M'}, {"MORE", 'M'}, {"NONE", 'M'}, {"DUE", 'D', 8}},
-                {{"ANN LEE", long_line + "\r\nthird\r\n", "1\r\n2\r\n3\r\n4\r\n5\r\nsixth"}});
+    board.serve(
+        {{"OWNER"}, {"NOTE", 'M'}, {"MORE", 'M'}, {"NONE", 'M'}, {"DUE", 'D', 8}},
+        {{"ANN LEE", long_line + "\r\nthird\r\n", "1\r\n2\a\r\n3\x1B[2J\r\n4\r\n5\r\nsixth"}});
     const std::string table = board.read("ORDERS.DBF");
     Browse call(board);
     EXPECT_EQ(call.row(5), "[  2]  NOTE : Memo block 1");
@@ -168,6 +190,9 @@ TEST_F(Browser, MemosArePreviewedAndNeverTrapTheCaller) {
     EXPECT_EQ(call.row(8), "carried-over word");
     EXPECT_EQ(call.row(10), "---- End of memo ----");
     EXPECT_EQ(call.row(17), "5");
+    // Control bytes that another program stored act on no caller's terminal.
+    EXPECT_EQ(call.row(15), "3 [2J");
+    EXPECT_EQ(call.caller().received().find('\a'), std::string::npos);
     EXPECT_EQ(call.row(18), "[  4]  NONE :");
     EXPECT_EQ(call.row(19), "+ more fields");
 

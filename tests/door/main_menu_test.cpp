@@ -1,5 +1,6 @@
 // The main menu, menus of configurations, and the sysop's screens.
 #include "tests/door/board.h"
+#include "tests/support/door_files.h"
 
 namespace test {
 namespace {
@@ -177,6 +178,37 @@ TEST_F(ConfigMenus, LeadDownThroughDirectoriesAndBackUp) {
     call.command("G").answer("More tables", "q");
     EXPECT_EQ(call.finish(), 0);
     EXPECT_EQ(board.error_log(), "");
+}
+
+// The hall's menu is found where the caller chose it, not at the top's namesake, and so is the
+// menu of the rooms below it. Going back leads through each of them again. Every configuration
+// names the door file as the manual does, and only the first one's is read.
+TEST_F(ConfigMenus, MenuOfTheTopsNameInAnotherDirectoryIsItsOwn) {
+    board.write("CHAIN.TXT", text_file(22, {{3, "JOHN SMITH"}, {15, "1"}, {21, "1"}}));
+    board.configure({{"DOORSYSPATH", "CHAIN"}});
+    offer("MENU.DBF", {{"ORDERS.DBF", "Orders"}, {"HALL\\MENU.DBF", "The hall"}});
+    offer("HALL/MENU.DBF", {{"PARTS.DBF", "Spare parts"}, {"ROOMS\\MENU.DBF", "Rooms"}});
+    offer("HALL/ROOMS/MENU.DBF", {{"DESKS.DBF", "Desks"}});
+    board.write_configuration("HALL/MENUC.DBF", {});
+    board.write_configuration("HALL/ROOMS/MENUC.DBF", {});
+    board.write_configuration("HALL/PARTSC.DBF",
+                              {{"DBFNAME", "PARTS.DBF"}, {"table_title", "Parts"}});
+    board.write_configuration("HALL/ROOMS/DESKSC.DBF",
+                              {{"DBFNAME", "DESKS.DBF"}, {"table_title", "Desks"}});
+    board.serve({{"PART"}}, {}, {}, "HALL/PARTS");
+    board.serve({{"DESK"}}, {}, {}, "HALL/ROOMS/DESKS");
+
+    Call call(board);
+    Peer& caller = call.caller();
+    caller.answer("The hall", "2\r").answer("Rooms", "1\r").expect("menu of Parts");
+    call.command("G").answer("Rooms", "2\r").answer("Desks", "1\r").expect("menu of Desks");
+    call.command("G").answer("Desks", "-").answer("Rooms", "-").answer("The hall", "2\r");
+    caller.answer("Rooms", "t").answer("The hall", "1\r").expect("menu of Orders");
+    call.command("G").answer("The hall", "q");
+    EXPECT_EQ(call.finish(), 0);
+    for (const std::string directory : {"", "HALL/", "HALL/ROOMS/"}) {
+        EXPECT_FALSE(board.exists(directory + "ERROR.LOG")) << board.read(directory + "ERROR.LOG");
+    }
 }
 
 TEST_F(ConfigMenus, CallerCanChangeTablesAHundredTimes) {

@@ -31,6 +31,21 @@ TEST_F(MemoLineEditor, CollectsLinesUntilSlashSOrEscape) {
     EXPECT_THAT(board.records()[1][1], testing::AnyOf("", " "));
 }
 
+// What a field takes and no more: a control byte would act on the terminal of every later reader.
+TEST_F(MemoLineEditor, TakesNoControlBytesAndDelErases) {
+    const std::string controls = "\x0E\x0F\x07\x0C\t\x1D\xFF";
+    const std::string cent = "\x9B", del = "\x7F";
+    Call call(board);
+    Peer& caller = open_editor(call);
+    const std::size_t before = caller.received().size();
+    end_adding(caller.send("a" + controls + "\n" + cent + "bx" + del + "c\r/s\r"));
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_TRUE(stored("a" + cent + "bc\r\n "));
+    const std::string echoed = caller.received().substr(before);
+    EXPECT_EQ(echoed.find_first_of(controls + del), std::string::npos);
+}
+
 TEST_F(MemoLineEditor, WrapsLongLinesOnTheScreenAlone) {
     const std::string words = std::string(70, 'a') + " " + std::string(19, 'b');
     const std::string one_word = std::string(100, 'c');

@@ -140,18 +140,26 @@ TEST_F(DoorStart, ThirdArgumentNamesTheTableAndAFourthIsAUsersFileOnlyForPcboard
     Call(with_arguments({"KALDRO", "1", "parts.dbf"})).command("B").expect("Sprocket");
 }
 
-TEST_F(DoorStart, ChainTxtIsReadWithEitherLineEnd) {
+// Field 9 holds the bare word, as the manual has it. The caller's name must be whole and clean, or
+// the caller owns nothing.
+TEST_F(DoorStart, ChainTxtIsReadWithEveryLineEnd) {
+    board.serve({{"OWNER", 'C', 25}, {"PART"}}, {{"ADA K LOVELACE", "Sprocket"}});
+    board.configure({{"DOORSYSPATH", "CHAIN"}, {"view_level", "2"}});
     // The seconds are a floating-point number, written either way.
-    const std::pair<std::string, std::string> cases[] = {{"\r\n", "  2759.90"}, {"\n", "2.7599e3"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"\r\n", "  2759.90"}, {"\n", "2.7599e3"}, {"\x1a\n", "2759.9"}};
     for (const auto& [line_end, seconds] : cases) {
         const std::map<int, std::string> lines = {
             {3, "ADA K LOVELACE"}, {15, "1"}, {16, seconds}, {20, "38400"}, {21, "2"}};
-        use_door_file("CHAIN.TXT", text_file(22, lines, line_end));
+        board.write("CHAIN.TXT", text_file(22, lines, line_end));
 
         Call call(board);
-        call.command("I").expect("ADA, this").expect(": ADA K LOVELACE").expect(": 38400");
-        call.caller().expect("Minutes at logon : 45");
+        call.command("I").expect("ADA, this").expect(": ADA K LOVELACE\r\n").expect(": 38400\r\n");
+        call.caller().expect("Minutes at logon : 45").answer(any_key, " ");
+        call.command("B").expect("Sprocket");
+        EXPECT_THAT(call.caller().received(), Not(HasSubstr("\x1a")));
     }
+    EXPECT_EQ(board.error_log(), "");
 }
 
 TEST_F(DoorStart, CallerWhomTheDoorFileDoesNotNameIsAsked) {

@@ -224,7 +224,8 @@ TEST_F(Transfers, LocalCallCopiesFilesByName) {
 
     EXPECT_EQ(board.records("a; rm b $(c)"), (Rows{{"JOHN SMITH", "data.bin"}}));
     EXPECT_EQ(board.records().back(), (Row{"JOHN SMITH", "LETTER.TXT"}));
-    EXPECT_THAT(unpack(board.path("ATTACH/1.ZIP")), ElementsAre(testing::Pair(testing::_, "dear")));
+    // Its archive knows it by the record's name, not by the one it had at home.
+    EXPECT_EQ(unpack(board.path("ATTACH/1.ZIP")), (Files{{"LETTER.TXT", "dear"}}));
     EXPECT_THAT(board.list("NODE1"), IsEmpty());
 }
 

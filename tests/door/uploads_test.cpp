@@ -129,6 +129,28 @@ TEST_P(EachArchiver, FilesNamedFirstGoToTheirJobAndTheRestToTheSupArchive) {
     EXPECT_EQ(board.read("ATTACH/1"), job_line(1, "OK") + job_line(1, "OK"));
 }
 
+// The sysop unpacks a job's archive beside it, and a download of the record finds the file.
+TEST_P(EachArchiver, LongNameIsOneNameInRecordArchiveAndDownload) {
+    Call call(board);
+    Peer& caller = call.command("A").answer("files now", "Y\r");
+    upload(caller, {{"harbour-accounts-for-1994.txt", binary_content()},
+                    {"harbour-accounts-for-1995.txt", "1995"}});
+    pick(caller.expect("[  1] HARBOUR-.TXT\r\n[  2] HARBOU~1.TXT\r\n"), 1);
+    pick(caller, 1).expect("Thank you");
+    EXPECT_EQ(board.records(),
+              (Rows{{"JOHN SMITH", "1", "HARBOUR-.TXT"}, {"JOHN SMITH", "2", "HARBOU~1.TXT"}}));
+    expect_job(1, {{"HARBOUR-.TXT", binary_content()}});
+    expect_job(2, {{"HARBOU~1.TXT", "1995"}});
+
+    for (const auto& [name, content] : archived("1" + GetParam().extension)) {
+        if (name != "1") board.write("ATTACH/" + name, content);
+    }
+    call.command("B").answer("]uit", "X").answer("for none?", "C").answer("Your command?", "A");
+    EXPECT_EQ(download(caller), (Files{{"HARBOUR-.TXT", binary_content()}}));
+    caller.answer("]uit", "Q").answer(any_key, " ");
+    EXPECT_EQ(call.quit(), 0);
+}
+
 TEST_F(Uploads, FilesOfOneNameInOneBatchAreKeptApart) {
     Call call(board);
     Peer& caller = call.command("A").answer("Upload your files now", "Y\r");
@@ -154,7 +176,8 @@ TEST_F(Uploads, ExactNameComesBeforePartOfOne) {
 
     EXPECT_EQ(archived("1.ZIP"), (Files{{"1", "[1]"}, {"PLAN.DWG", "one"}}));
     EXPECT_EQ(archived("2.ZIP"), (Files{{"2", "[2]"}, {"MYPLAN.DWG", "two"}}));
-    EXPECT_EQ(archived("3.ZIP"), (Files{{"3", "[3]"}, {"NOTE.TXT", "three"}}));
+    // The record says OTE.TXT, so that is the file's name from now on.
+    EXPECT_EQ(archived("3.ZIP"), (Files{{"3", "[3]"}, {"OTE.TXT", "three"}}));
     EXPECT_EQ(archived("1.SUP", ".ZIP"), (Files{{"APLAN.DWG", "nobody's"}}));
 }
 
@@ -210,8 +233,11 @@ TEST_F(Uploads, OnlyPlainFreeNamesAreReserved) {
     serve(2);
     Call call(board);
     Peer& caller = call.command("A").answer("files now", "N\r");
-    for (const std::string name : {"", "..\\A", "/tmp/a", "C:A", "*.*", "A?", ".A", "-A", "@A",
-                                   "report", "REPORT. .", "12", "12.", "12.zip", "7.SUP", "A|B"}) {
+    for (const std::string name :
+         {"",      "..\\A",   "/tmp/a",   "C:A",          "*.*",          "A?",    ".A",
+          "-A",    "@A",      "report",   "REPORT. .",    "12",           "12.",   "12.zip",
+          "7.SUP", "A|B",     "A;B$(ID)", "MINUTES.TEXT", "HARBOURACCTS", "A.B.C", "A B.TXT",
+          "NUL",   "con.txt", "~A"}) {
         caller.answer("Attachment :", name + "\r").expect("cannot be used");
     }
     caller.answer("Attachment :", "12.txt\r").answer("Attachment :", "12.TXT.\r");
@@ -228,18 +254,67 @@ TEST_F(Uploads, HundredthNameIsRefused) {
     EXPECT_EQ(board.list("NODE1").size(), 99);
 }
 
-// In a record such a name would fetch the reports or another job's archive.
-TEST_F(Uploads, SendersNameNeverNamesAnotherCallersFile) {
+// Each file gets a name that its record keeps whole and that every archiver keeps as it is. Kept as
+// they came, these would be cut short by the field, changed inside an archive, or in a record fetch
+// the reports, another job's archive or a device.
+TEST_F(Uploads, SendersNameBecomesOneThatTheRecordKeepsWhole) {
+    const std::map<std::string, std::string> kept_names = {
+        {"harbour-accounts-for-1994.txt", "HARBOUR-.TXT"},
+        {"harbour-accounts-for-1995.txt", "HARBOU~1.TXT"},
+        {"minutes.text", "MINUTES.TEX"},
+        {"a.b.c", "A_B.C"},
+        {"nul.txt", "NUL~1.TXT"},
+        {"1", "1~1"},
+        {"1994.zip", "1994~1.ZIP"},
+        {"9.ZIP.......X", "9_ZIP___.X"},
+        {"report", "REPORT~1"},
+        {"PLAIN.TXT", "PLAIN.TXT"},
+    };
+    board.serve({{"OWNER"}, {"JOB", 'C', 2}, {"FILE", 'C', 12}}, {},
+                {{"", "NAME"}, {"", "JOB"}, {"Attachment", "FILENAM"}});
+    Files sent;
+    for (const auto& [name, kept] : kept_names) sent[name] = name;
     Call call(board);
-    Peer& caller = call.command("A").answer("files now", "Y\r");
-    upload(caller, {{"1", "a"}, {"9.ZIP.......X", "b"}, {"report", "c"}});
-    pick(pick(pick(caller, 1), 1), 1);
+    upload(call.command("A").answer("files now", "Y\r"), sent);
+    for (std::size_t record = 0; record < sent.size(); ++record) pick(call.caller(), 1);
     EXPECT_EQ(call.quit(), 0);
 
-    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "1", "_1"},
-                                     {"JOHN SMITH", "2", "_9.ZIP......"},
-                                     {"JOHN SMITH", "3", "_REPORT"}}));
-    EXPECT_EQ(archived("1.ZIP"), (Files{{"1", "[1]"}, {"_1", "a"}}));
+    std::map<std::string, std::string> kept;
+    for (const Row& record : board.records()) {
+        const Files job = archived(record[1] + ".ZIP");
+        const auto member = job.find(record[2]);
+        ASSERT_NE(member, job.end()) << record[2];
+        kept[member->second] = record[2];
+    }
+    EXPECT_EQ(kept, kept_names);
+}
+
+// Its length is what the narrowest of the record's FILENAM fields can hold.
+TEST_F(Uploads, SendersNameIsCutToTheNarrowestField) {
+    board.serve({{"OWNER"}, {"JOB", 'C', 1}, {"FILE", 'C', 12}, {"SHORT", 'C', 8}}, {},
+                {{"", "NAME"}, {"", "JOB"}, {"Attachment", "FILENAM"}, {"Short", "FILENAM"}});
+    Call call(board);
+    upload(call.command("A").answer("files now", "Y\r"),
+           {{"harbour-accounts-for-1994.txt", "4"}, {"harbour-accounts-for-1995.txt", "5"}});
+    pick(pick(call.caller().expect("[  1] HARB.TXT\r\n[  2] HA~1.TXT"), 1), 1);
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "1", "HARB.TXT", "HARB.TXT"},
+                                     {"JOHN SMITH", "2", "HA~1.TXT", "HA~1.TXT"}}));
+    EXPECT_EQ(archived("2.ZIP").at("HA~1.TXT"), "5");
+}
+
+TEST_F(Uploads, JobNumbersPastThirtyOneBitsNameTheirArchivesAndLines) {
+    board.write("JOBNUM", "2147483647");
+    Call call(board);
+    Peer& caller = name_files(call, {{"A"}, {"B"}});
+    caller.expect("[ 1]  A            2147483648\r\n[ 2]  B            2147483649");
+    upload(caller, {{"A", "a"}, {"B", "b"}});
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(archived("2147483648.ZIP").at("A"), "a");
+    EXPECT_EQ(archived("2147483649.ZIP").at("B"), "b");
+    EXPECT_THAT(board.read("ATTACH/2147483649"), HasSubstr("JOB #2147483649 File Attach OK."));
 }
 
 TEST_F(Uploads, FailingArchiverLeavesTheUploadAndFailsTheJob) {
@@ -344,7 +419,7 @@ TEST_F(Uploads, XmodemTakesItsNameFromTheListOrFromTheCaller) {
     board.write("NODE1/KEPT", "kept");
     caller.answer("[C]ontinue", "C").answer("Which protocol", "X\r");
     caller.answer("Enter to cancel", "kept\r").answer("cannot be used", "..\\C\r");
-    caller.answer("cannot be used", "c\r");
+    caller.answer("cannot be used", "A;B$(ID)\r").answer("cannot be used", "c\r");
     upload(caller, {{"whatever", block}}, {"sx"});
     EXPECT_EQ(call.quit(), 0);
     EXPECT_EQ(archived("3.SUP", ".ZIP"), (Files{{"KEPT", "kept"}}));

@@ -88,6 +88,27 @@ TEST_F(Creation, KeepsTheRecordWithin4000Bytes) {
     EXPECT_THAT(layout(), testing::EndsWith("I C 250 0\nJ C 250 0\n"));
 }
 
+TEST_F(Creation, AFullRecordEndsTheFieldsWithTheSysopsChoice) {
+    const auto fill_the_record = [this] {
+        Zornal& zornal = define(18);
+        for (int field = 1; field <= 16; ++field) {
+            zornal.type("f" + std::to_string(field) + "\rc\r250\ry");
+        }
+        return std::ref(
+            zornal.sees("*** The record is full: no more fields fit in its 4000 bytes. ***"
+                        "\nCreate the table with the 16 fields so far (Y), or give up (N)?"));
+    };
+
+    EXPECT_EQ(fill_the_record().get().type("n").finish(), 0);
+    EXPECT_THAT(directory.list(), IsEmpty());
+
+    Zornal& zornal = fill_the_record().get().type("x").sees("give up (N)?\nCreate the table");
+    zornal.type("y").sees("Field [ 16] - Name:f16         Type:C  Length:250  Decpl:0\n");
+    EXPECT_EQ(zornal.type(" n").finish(), 0);
+    EXPECT_THAT(layout(), testing::StartsWith("F1 C 250 0\n"));
+    EXPECT_THAT(layout(), testing::EndsWith("F16 C 250 0\n"));
+}
+
 TEST_F(Creation, QuittingALongListingStillCreatesTheTable) {
     Zornal& zornal = define(50);
     for (int field = 1; field <= 50; ++field) zornal.type("f" + std::to_string(field) + "\rl\ry");

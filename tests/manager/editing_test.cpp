@@ -21,6 +21,8 @@ const Field wide{"F", 'C', 59};
 const Field amount{"F", 'N', 8, 2};
 const Field count{"F", 'N', 3};
 const Field date{"F", 'D', 8};
+const Field flag{"F", 'L', 1};
+const Field long_count{"F", 'N', 19};
 
 const Edit edits[] = {
     {"Overwrites", text, "abcd", key::right + "X", "[aXcd  ]", "aXcd"},
@@ -39,12 +41,32 @@ const Edit edits[] = {
      "[9.75    ]", "9.75"},
     {"ClearedNumberTakesANewPoint", amount, "12.50", key::alt_del + "3.25", "[3.25    ]", "3.25"},
     {"WholeNumberTakesDigitsOnly", count, "", "-4.x2", "[42 ]", "42"},
-    {"DateTakesTwoSeparators", date, "19991231", key::alt_del + "1x2/25//93", "[12/25/93]",
-     "19931225"},
+    {"MinusOnlyInFront", amount, "", "1-2-3", "[123     ]", "123"},
+    {"OneMinus", amount, "", "--1", "[-1      ]", "-1"},
+    {"NothingBeforeTheMinus", amount, "-5", key::insert + "3", "[-5      ]", "-5"},
+    {"NoGapInsideANumber", amount, "", "1" + key::right + "2", "[1       ]", "1"},
+    {"NoPointBehindAGap", amount, "", "12" + times(3, key::right) + "4", "[12      ]", "12"},
+    {"NoDigitIsBlank", amount, "", "-.", "[-.      ]", ""},
+    {"RightAlignedNumberIsEditedAsItsValue", long_count, std::string(17, ' ') + "87", "7",
+     "[77                 ]", "77"},
+    {"NumberThatIsNoneTakesKeysOnceCleared", long_count, "7                87",
+     "1" + key::alt_del + "5", "[5                  ]", "5"},
+    {"LogicalTakesItsLettersOnly", flag, "T", "x1 n", "[N]", "N"},
+    {"LogicalIsStoredUpperCase", flag, "T", "?" + key::backspace + "y", "[Y]", "Y"},
+    {"LogicalMayBeBlank", flag, "T", key::alt_del, "[ ]", ""},
+    {"DateTakesTwoSeparators", date, "19991231", key::alt_del + "1#2/25//93",
+     "[12/25/93          ]", "19931225"},
     {"ErasedSeparatorCanBeTypedAgain", date, "19991231",
-     key::alt_del + "12/2/" + key::backspace + "5/93", "[12/25/93]", "19931225"},
-    {"DateIsOvertyped", date, "19991231", "01/02/", "[01/02/99]", "19990102"},
-    {"UntouchedDateKeepsItsCentury", date, "18301225", "", "[12/25/30]", "18301225"},
+     key::alt_del + "12/2/" + key::backspace + "5/93", "[12/25/93          ]", "19931225"},
+    {"DateIsOvertyped", date, "19991231", "01/02/", "[01/02/99          ]", "19990102"},
+    {"UntouchedDateKeepsItsCentury", date, "18301225", "", "[12/25/30          ]", "18301225"},
+    {"DateWithTheCentury", date, "19991231", key::alt_del + "25.12.1993", "[25.12.1993        ]",
+     "19931225"},
+    {"LongestDateFits", date, "19991231", key::alt_del + "September 25, 1993",
+     "[September 25, 1993]", "19930925"},
+    {"DateMendedAfterACut", date, "19991231",
+     key::alt_del + "September 25, 19934" + key::backspace + "3", "[September 25, 1993]",
+     "19930925"},
 };
 
 class FieldEdit : public ManagerTest, public testing::WithParamInterface<Edit> {};
@@ -59,6 +81,89 @@ TEST_P(FieldEdit, StoresWhatTheBoxShows) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, FieldEdit, testing::ValuesIn(edits),
                          [](const auto& instance) { return instance.param.name; });
+
+// The records as values of Python, which python3-dbfread refuses to make from a value that is none.
+std::string values_in(const Scratch& directory, const std::string& table = "T.DBF") {
+    return output_of({"/usr/bin/python3", "-c",
+                      "import sys, dbfread\n"
+                      "for record in dbfread.DBF(sys.argv[1]):\n"
+                      "    print(*record.values())",
+                      table},
+                     directory.path());
+}
+
+TEST_F(Editing, EditsTheNumbersThatOtherProgramsAlignRight) {
+    output_of({"perl", "-MXBase", "-e",
+               "XBase->create(name => 't.dbf', field_names => ['COUNT', 'PRICE'],"
+               "    field_types => ['N', 'N'], field_lengths => [19, 9],"
+               "    field_decimals => [0, 3])->set_record(0, 87, 1.5) or die XBase->errstr"},
+              directory.path());
+    ASSERT_THAT(directory.read("t.dbf"), testing::HasSubstr(std::string(17, ' ') + "87    1.500"));
+
+    Zornal& zornal = view_record().type("1\r").sees("COUNT : [87                 ]");
+    zornal.type("7\r2\r").sees("PRICE : [1.500    ]").type("2\r").sees("[  2]      PRICE : 2.500");
+    EXPECT_EQ(zornal.quit(), 0);
+    EXPECT_EQ(values_in(directory, "t.dbf"), "77 2.5\n");
+}
+
+TEST_F(Editing, RecordEntryStoresNumbersAndLogicalsThatEveryReaderTakes) {
+    given({{"A", 'N', 8, 2},
+           {"B", 'N', 8, 2},
+           {"C", 'N', 8, 2},
+           {"D", 'N', 8, 2},
+           {"E", 'L', 1},
+           {"F", 'L', 1}},
+          {});
+    Zornal& zornal = start().sees("There are NO RECORDS in this database.");
+    zornal.type("y1-2-3\r5-\r--1\r.\rx9\rt\r").sees("PRESS ANY KEY");
+    EXPECT_EQ(zornal.type(" ").quit(), 0);
+    EXPECT_EQ(values_in(directory), "123 5 -1 None None True\n");
+}
+
+TEST_F(Editing, RecordEntryTakesEveryFormOfDate) {
+    const std::vector<std::string> forms = {
+        "12/25/93",    "12/25/1993",   "12-25-93",           "19931225",  "12-25-1993",
+        "1993-12-25",  "1993/12/25",   "25.12.1993",         "25-Dec-93", "25-Dec-1993",
+        "25 Dec 1993", "Dec 25, 1993", "September 25, 1993", "93.12.25",  "1993.12.25"};
+    std::vector<Field> fields;
+    for (std::size_t i = 1; i <= forms.size(); ++i)
+        fields.push_back({"D" + std::to_string(i), 'D', 8});
+    given(fields, {{"19991231"}});
+
+    Zornal& zornal = browse().type("a").sees("D1 : [");
+    zornal.type("September 25, 19934\r").sees("Invalid date format.  Try MM/DD/YY format : [");
+    for (const std::string& form : forms) zornal.type(form + "\r");
+    EXPECT_EQ(zornal.sees("[2] ║").quit(), 0);
+
+    std::string dates;
+    for (const std::string& form : forms)
+        dates += form.starts_with("Sep") ? " 1993-09-25" : " 1993-12-25";
+    EXPECT_THAT(values_in(directory), testing::EndsWith(dates.substr(1) + "\n"));
+}
+
+TEST_F(Editing, ADateThatDidNotFitIsNeverStored) {
+    given({{"BORN", 'D', 8}}, {{"19991231"}});
+    Zornal& zornal = view_record().type("1\r" + key::alt_del + "September 25, 19934");
+    zornal.sees("BORN : [September 25, 1993]").type("\r").sees("*** ERROR - Invalid Date");
+    EXPECT_EQ(zornal.type(" ").sees("[Q]uit :").quit(), 0);
+    EXPECT_EQ(stored(), Rows{{"19991231"}});
+}
+
+TEST_F(Editing, ARefusedKeyRingsTheBell) {
+    given({{"OWES", 'N', 8, 2}, {"PAID", 'L', 1}}, {{"", "T"}});
+    Zornal& zornal = view_record();
+    Peer& sysop = zornal.program().sysop();
+    const auto bells = [&] { return std::ranges::count(sysop.settle().received(), '\a'); };
+
+    const auto before = bells();
+    zornal.type("1\r5-").sees("OWES : [5       ]");
+    EXPECT_EQ(bells(), before + 1);
+    zornal.type("\r2\rx").sees("PAID : [T]");
+    EXPECT_EQ(bells(), before + 2);
+
+    EXPECT_EQ(zornal.type("\r").quit(), 0);
+    EXPECT_EQ(stored(), (Rows{{"5", "T"}}));
+}
 
 TEST_F(Editing, TheTypedNumberChoosesTheField) {
     given({{"NAME"}, {"OWES", 'N', 8, 2}}, {{"Ada", "1.00"}});

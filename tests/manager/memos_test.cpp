@@ -37,6 +37,15 @@ TEST_F(Memos, WordsWrapOnTheScreenButNotInTheText) {
     EXPECT_GT(soft_returns, 0);
 }
 
+// A control byte would act on the terminal of whoever reads the memo later. ¢ is 9Bh.
+TEST_F(Memos, TheEditorTakesNoControlBytes) {
+    given({{"NOTES", 'M'}}, {{}});
+    Zornal& zornal = view_record().type("1\r");
+    zornal.type("a\x0E\x0F\x07\x0C\t\x1D¢b" + key::backspace + "c" + key::escape);
+    EXPECT_EQ(zornal.sees("FULL MEMO").quit(), 0);
+    EXPECT_EQ(stored().at(0).at(0), "a\x9B" + std::string("c"));
+}
+
 TEST_F(Memos, TheEditorTakesNoMoreThanItsLimit) {
     given({{"NOTES", 'M'}}, {{}});
     Zornal& zornal = view_record().type("1\r" + times(32'766, "\r") + "abc" + key::escape);

@@ -79,6 +79,17 @@ TEST_F(ChainTxt, CallerFieldsAreCutToTheirWidths) {
     EXPECT_FALSE(door_state.caller_ansi);
 }
 
+TEST_F(ChainTxt, EveryLineEndOfABoardEndsALine) {
+    for (const std::string line_end : {"\r\n", "\x1a\n", "\n"}) {
+        scratch.write("chain.txt",
+                      test::text_file(22, {{3, "ADA LOVELACE"}, {22, "Analytical"}}, line_end));
+        preset_door_block block;
+        ASSERT_EQ(read_chain_txt(block), door_ok);
+        EXPECT_EQ(door_state.caller_name, "ADA LOVELACE");
+        EXPECT_EQ(door_state.bbs_name, "Analytical");
+    }
+}
+
 TEST_F(ChainTxt, ShortFileLeavesTheMissingLinesEmpty) {
     scratch.write("CHAIN.TXT", "7\r\n\r\nGRACE HOPPER\r\n");
     preset_door_block block;

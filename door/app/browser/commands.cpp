@@ -1,5 +1,9 @@
 #include "door/app/browser/commands.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "door/app/browser/browser_state.h"
 #include "door/app/browser/command_prompt.h"
 #include "door/app/browser/download_command.h"
@@ -30,14 +34,28 @@ void start_or_continue_search() {
     press_any_key();
 }
 
+// The largest number with as many digits as `maximum`, and with five at least.
+std::int32_t widest_number(std::int32_t maximum) {
+    std::int64_t widest = 99'999;
+    while (widest < maximum) widest = widest * 10 + 9;
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(widest, std::numeric_limits<std::int32_t>::max()));
+}
+
+// The digits stand as typed, and a number beyond the last then means the last: kept to the
+// digits that fit, 12 of 8 records would be record 1.
+std::int32_t read_number_up_to(pc::KeyCode first_key, std::int32_t maximum) {
+    return std::min(read_typed_number(first_key, widest_number(maximum)), maximum);
+}
+
 // A number is a record in the table view, and a field in the other.
 void obey_number(pc::KeyCode first_key) {
     if (browser_state.table_view) {
         const dbase::record_number record =
-            read_typed_number(first_key, browser_state.browse_count);
+            read_number_up_to(first_key, browser_state.browse_count);
         if (record > 0) open_record(record);
     } else {
-        const int number = read_typed_number(first_key, browser_state.field_count());
+        const int number = read_number_up_to(first_key, browser_state.field_count());
         if (number > 0) edit_field(number - 1);
     }
 }

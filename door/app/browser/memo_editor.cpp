@@ -18,7 +18,6 @@ namespace {
 namespace key = pc::key;
 
 constexpr pc::KeyCode delete_line_key = key::ctrl('Y');
-constexpr pc::KeyCode last_printable = 254;
 constexpr int rows_left_below_end = 4;  // when the window jumps to the end of the text
 
 // For callers whose terminals send no extended keys.
@@ -42,14 +41,11 @@ pc::KeyCode read_editor_key() {
     const pc::KeyCode typed = wait_key();
     if (typed == key_exit_request) return typed;
     if (door_state.ext_key_code != 0) return door_state.ext_key_code;
+    if (typed == key::rubout) return key::backspace;  // what many terminals send for it
     for (const auto& [letter, extended] : control_alternatives) {
         if (typed == key::ctrl(letter)) return extended;
     }
     return typed;
-}
-
-bool is_printable(pc::KeyCode code) {
-    return code >= ' ' && code <= last_printable && code != key::rubout;
 }
 
 class MemoEditor {
@@ -98,7 +94,7 @@ private:
         if (code == key::del) cursor_ = text_.delete_under(cursor_);
         if (code == delete_line_key) cursor_ = text_.delete_line(cursor_);
         if (code == key::enter) go_or_ring(text_.break_line(cursor_));
-        if (is_printable(code)) {
+        if (key::is_typable(code)) {
             go_or_ring(text_.type(cursor_, static_cast<char>(code), insert_mode()));
         }
         return text_.changes() != changes;

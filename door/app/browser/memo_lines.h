@@ -21,7 +21,8 @@ MemoLine first_memo_line(std::string_view text);
 // Where each line starts, and then the end of the text.
 std::vector<std::size_t> memo_index_lines(std::string_view text);
 
-// A line without its carriage returns and its line feed.
+// A line without its carriage returns and its line feed. Any other control byte, which another
+// program may have stored, shows as a blank: it would move the caller's cursor, or worse.
 std::string visible_text(std::string_view line);
 
 }  // namespace door

@@ -32,11 +32,8 @@ MemoText::MemoText(Memo& memo)
       capacity_(memo.memo_capacity),
       memo_line_starts_(memo_index_lines(text_)) {}
 
-// A tab or an escape would move the caller's cursor away from the editor's, so it shows as a blank.
 std::string MemoText::line(int index) const {
-    std::string shown = visible_text(stored_line(index));
-    std::ranges::replace_if(shown, is_control, ' ');
-    return shown;
+    return visible_text(stored_line(index));
 }
 
 MemoCursor MemoText::memo_sync_cursor(MemoCursor cursor) const {

@@ -6,13 +6,28 @@
 #include "door/app/startup/config.h"
 
 namespace door {
+namespace {
+
+enum class EditRight { none, any_record, own_records };
+
+// A level with no meaning, a sysop's slip of the finger, counts as a blank field does: the caller
+// edits his own records and nobody else's.
+EditRight edit_right() {
+    switch (config_record.edit_level) {
+        case level_none: return EditRight::none;
+        case edit_any_record: return EditRight::any_record;
+        default: return EditRight::own_records;
+    }
+}
+
+}  // namespace
 
 bool may_edit_at_all() {
-    return config_record.edit_level != level_none;
+    return edit_right() != EditRight::none;
 }
 
 bool may_delete() {
-    return config_record.edit_level == edit_any_record;
+    return edit_right() == EditRight::any_record;
 }
 
 bool may_add_here() {
@@ -24,13 +39,16 @@ bool may_reenter_at_all() {
 }
 
 bool may_reenter_record() {
-    return may_reenter_at_all() &&
-           (config_record.edit_level != edit_own_records || caller_owns_record(browse_handle()));
+    return may_reenter_at_all() && may_edit_record();
 }
 
 bool may_edit_record() {
-    return config_record.edit_level == edit_any_record ||
-           (config_record.edit_level == edit_own_records && caller_owns_record(browse_handle()));
+    switch (edit_right()) {
+        case EditRight::none: return false;
+        case EditRight::any_record: return true;
+        case EditRight::own_records: return caller_owns_record(browse_handle());
+    }
+    return false;
 }
 
 bool may_only_view_memo(dbase::field_number field) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
-#include <limits>
+#include <optional>
+#include <string>
 
 #include "door/app/startup/config.h"
 #include "door/app/startup/error_log.h"
@@ -12,7 +12,6 @@
 #include "platform/dos/file.h"
 #include "platform/dos/format.h"
 #include "platform/dos/system.h"
-#include "platform/dos/text.h"
 
 namespace door {
 namespace {
@@ -21,6 +20,7 @@ constexpr std::string_view default_jobnum_file = "JOBNUM";
 
 // The file's one record: the last number given out, a NUL, and whatever was there before.
 constexpr dos::Region job_record = {.offset = 0, .length = 33};
+constexpr std::size_t max_job_digits = job_record.length - 1;
 constexpr std::chrono::seconds lock_patience{30};
 
 [[noreturn]] void give_up(std::string_view message) {
@@ -40,9 +40,27 @@ dos::File open_jobnum_file() {
     return file;
 }
 
-std::int32_t number_after(std::string_view record) {
-    const std::int32_t last = std::max(dos::text_to_long(record), 0);
-    return last % std::numeric_limits<std::int32_t>::max() + 1;
+// The digits after any leading blanks, without leading zeros; "0" when there are none.
+std::string last_number(std::string_view record) {
+    record.remove_prefix(std::min(record.find_first_not_of(' '), record.size()));
+    std::string digits(record.substr(0, record.find_first_not_of("0123456789")));
+    digits.erase(0, digits.find_first_not_of('0'));
+    return digits.empty() ? "0" : digits;
+}
+
+// Counted in decimal text, since the record holds more digits than any integer. Nothing when the
+// next number would not fit: starting again would hand out a number that a job already has.
+std::optional<std::string> number_after(std::string_view record) {
+    std::string number = last_number(record);
+    auto digit = number.rbegin();
+    for (; digit != number.rend() && *digit == '9'; ++digit) *digit = '0';
+    if (digit == number.rend()) {
+        number.insert(number.begin(), '1');
+    } else {
+        ++*digit;
+    }
+    if (number.size() > max_job_digits) return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -56,7 +74,12 @@ void take_job_number() {
         error_report("Trying to Read bytes from JOBNUM file");
         std::exit(EXIT_FAILURE);
     }
-    job_number_text = std::to_string(number_after(record));
+    const std::optional<std::string> next = number_after(record);
+    if (!next) {
+        error_report("Counting past the largest job number that the JOBNUM file can hold");
+        std::exit(EXIT_FAILURE);
+    }
+    job_number_text = *next;
     record.replace(0, job_number_text.size() + 1, job_number_text + '\0');
     if (!file.write_at(job_record.offset, record)) give_up("Unable to write to JOBNUM file");
 }

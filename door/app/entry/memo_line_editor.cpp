@@ -81,9 +81,10 @@ bool end_line(MemoLines& memo) {
 bool take_key(MemoLines& memo, pc::KeyCode key) {
     if (key == pc::key::escape || key == key_exit_request) return false;
     if (key == pc::key::enter) return end_line(memo);
-    if (key == pc::key::backspace) {
+    // Many terminals send DEL for Backspace. Other control bytes would reach every later reader.
+    if (key == pc::key::backspace || key == pc::key::rubout) {
         erase_character(memo);
-    } else if (key != no_key && !pc::is_extended(key)) {
+    } else if (pc::key::is_typable(key)) {
         add_character(memo, static_cast<char>(key));
     }
     return true;

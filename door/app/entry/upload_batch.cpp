@@ -1,7 +1,6 @@
 #include "door/app/entry/upload_batch.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,7 @@ void show_batch_list() {
         if (upload.received) {
             bbs_print(prompt(Prompt::batch_received));
         } else {
-            bbs_printf("%-12s %-d", upload.name, upload.job_number);
+            bbs_printf("%-12s %s", upload.name, upload.job_number);
         }
     }
 }
@@ -89,8 +88,8 @@ void file_arrivals() {
     const std::vector<std::string> arrived = arrived_files();
     for (const std::string& file : arrived) {
         if (Upload* upload = entry_for(file, arrived)) {
-            job_number_text = std::to_string(upload->job_number);
-            upload->received = file_upload(file);
+            job_number_text = upload->job_number;
+            upload->received = take_name_of(file, *upload) && file_upload(upload->name);
         } else {
             print_in(Colour::red, "\r\n%s %s %s", prompt(Prompt::stray_file_before), file,
                      prompt(Prompt::stray_file_after));
@@ -98,10 +97,13 @@ void file_arrivals() {
     }
 }
 
-std::set<std::int32_t> outstanding_jobs() {
-    std::set<std::int32_t> jobs;
+// In the order of the list, each once.
+std::vector<std::string> outstanding_jobs() {
+    std::vector<std::string> jobs;
     for (const Upload& upload : upload_state.upload_list) {
-        if (!upload.received) jobs.insert(upload.job_number);
+        if (!upload.received && std::ranges::find(jobs, upload.job_number) == jobs.end()) {
+            jobs.push_back(upload.job_number);
+        }
     }
     return jobs;
 }
@@ -115,8 +117,8 @@ bool caller_continues() {
 
 void give_up_outstanding_jobs() {
     if (config_record.print_processing) {
-        for (const std::int32_t job : outstanding_jobs()) {
-            job_number_text = std::to_string(job);
+        for (const std::string& job : outstanding_jobs()) {
+            job_number_text = job;
             print_process(true);
         }
     }
@@ -134,9 +136,9 @@ bool receive_until_complete() {
     return false;
 }
 
-void keep_other_files(std::int32_t job) {
+void keep_other_files(const std::string& job) {
     if (work_files().empty()) return;
-    job_number_text = std::to_string(job);
+    job_number_text = job;
     if (!archive_other_uploads()) return;
     print_in(Colour::white, "\r\n%s%s.\r\n", prompt(Prompt::stray_files_kept), job_number_text);
 }
@@ -147,7 +149,7 @@ bool run_upload_batch() {
     announce_batch();
     const bool complete = receive_until_complete();
 
-    const std::int32_t first_job = upload_state.upload_list.front().job_number;
+    const std::string first_job = upload_state.upload_list.front().job_number;
     drop_uploads_after(0);
     keep_other_files(first_job);
     return complete;

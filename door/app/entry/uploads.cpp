@@ -20,32 +20,70 @@ namespace {
 
 constexpr std::size_t max_uploads = 99;
 
-// A field keeps only as much of a name as it has room for, and that much must be plain too.
-bool is_safe_in_record(std::string_view name) {
+// The name goes into every FILENAM field of the record, so it must fit the narrowest.
+std::size_t record_name_width() {
+    std::size_t width = max_record_file_name;
     const auto& fields = served_table.main_fields;
     for (std::size_t field = 0; field < fields.size(); ++field) {
-        if (!link_table[field].has("FILENAM")) continue;
-        if (!is_plain_file_name(name.substr(0, fields[field].length))) return false;
+        if (link_table[field].has("FILENAM")) {
+            width = std::min<std::size_t>(width, fields[field].length);
+        }
     }
-    return is_plain_file_name(name);
+    return width;
+}
+
+bool is_taken(std::string_view name) {
+    return find_upload(name) || find_dir(work_path(name));
+}
+
+// A name that DOS takes for the file's own would find the file itself, so that change is made in
+// two steps.
+bool rename_upload(const std::string& from, const std::string& to) {
+    if (stored_name(from) != stored_name(to)) {
+        return dos::rename_file(work_path(from), work_path(to));
+    }
+    const std::string step = record_file_name(to, max_record_file_name, is_taken);
+    return !step.empty() && dos::rename_file(work_path(from), work_path(step)) &&
+           dos::rename_file(work_path(step), work_path(to));
 }
 
 // The name that the file has afterwards; empty when it is left with one that cannot be used.
-std::string give_safe_name(std::string_view name) {
-    if (find_upload(name) || is_safe_in_record(name)) return stored_name(name);
+std::string give_harmless_name(const std::string& name) {
+    if (find_upload(name) || is_plain_file_name(name)) return stored_name(name);
 
     std::string changed = disarmed_name(name);
     while (find_dir(work_path(changed))) changed = disarmed_name(changed);
-    const bool renamed =
-        is_safe_in_record(changed) && dos::rename_file(work_path(name), work_path(changed));
-    return renamed ? changed : std::string();
+    return rename_upload(name, changed) ? changed : std::string();
+}
+
+// The record, the archive and a later download must all know the file by one name, so it gets a
+// name that fits the record before it is listed.
+std::string give_record_name(const std::string& name) {
+    const std::size_t width = record_name_width();
+    if (name.size() <= width && is_record_file_name(name) && name == stored_name(name)) return name;
+
+    // Where the host tells case apart, a file may already have the name in upper case.
+    const std::vector<std::string> files = work_files();
+    std::string changed = stored_name(name);
+    if (changed.size() > width || !is_record_file_name(changed) ||
+        std::ranges::find(files, changed) != files.end()) {
+        changed = record_file_name(name, width, is_taken);
+    }
+    return !changed.empty() && rename_upload(name, changed) ? changed : std::string();
+}
+
+// The empty file that keeps a name free was never sent: its job is not done.
+std::vector<std::string> sent_files() {
+    std::vector<std::string> names = work_files();
+    std::erase_if(names, is_reservation);
+    return names;
 }
 
 }  // namespace
 
 Reservation reserve_upload(std::string_view name) {
     auto& list = upload_state.upload_list;
-    if (!is_plain_file_name(name) || list.size() >= max_uploads) return Reservation::name_refused;
+    if (!is_record_file_name(name) || list.size() >= max_uploads) return Reservation::name_refused;
 
     const std::string stored = stored_name(name);
     const dos::File file(work_path(stored),
@@ -53,7 +91,7 @@ Reservation reserve_upload(std::string_view name) {
     if (!note_file_result(static_cast<bool>(file))) {
         return dos::error_is_file_exists() ? Reservation::name_taken : Reservation::name_refused;
     }
-    list.push_back({.name = stored, .job_number = dos::text_to_long(job_number_text)});
+    list.push_back({.name = stored, .job_number = job_number_text});
     return Reservation::made;
 }
 
@@ -81,17 +119,22 @@ std::string last_upload_name() {
 
 std::vector<std::string> arrived_files() {
     std::vector<std::string> names;
-    for (const std::string& found : work_files()) {
-        // The empty file that keeps a name free was never sent: its job is not done.
-        if (is_reservation(found)) continue;
-        if (std::string name = give_safe_name(found); !name.empty()) names.push_back(name);
+    for (const std::string& found : sent_files()) {
+        if (std::string name = give_harmless_name(found); !name.empty()) names.push_back(name);
     }
     return names;
 }
 
+bool take_name_of(const std::string& file, const Upload& upload) {
+    return file == upload.name || rename_upload(file, upload.name);
+}
+
 std::vector<std::string> list_uploads() {
-    std::vector<std::string> names = arrived_files();
-    std::erase_if(names, find_upload);  // an earlier record has named those
+    std::vector<std::string> names;
+    for (const std::string& found : sent_files()) {
+        if (find_upload(found)) continue;  // an earlier record has named those
+        if (std::string name = give_record_name(found); !name.empty()) names.push_back(name);
+    }
     if (names.size() > max_uploads) names.resize(max_uploads);
     if (!note_file_result(!names.empty())) {
         print_in(Colour::red, Prompt::no_uploads_waiting);

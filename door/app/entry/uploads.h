@@ -1,7 +1,6 @@
 // The files that go with the records of one add command.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +12,7 @@ inline constexpr int upload_number_digits = 3;
 
 struct Upload {
     std::string name;
-    std::int32_t job_number = 0;
+    std::string job_number;  // as the job-number file has it, which no integer can hold
     bool received = false;
 };
 
@@ -50,7 +49,11 @@ std::string last_upload_name();
 // caller could not have typed is changed first.
 std::vector<std::string> arrived_files();
 
-// Shows the files that wait for a record, numbered from 1, and gives them.
+// Gives a file that has arrived the name of the entry that takes it, which its record holds.
+bool take_name_of(const std::string& file, const Upload& upload);
+
+// Shows the files that wait for a record, numbered from 1, and gives them: each under a name that
+// the record can keep.
 std::vector<std::string> list_uploads();
 
 // Archives an upload under the current job and writes the job's line. False if it is not archived.

@@ -17,6 +17,17 @@ constexpr std::string_view forbidden_characters = ":\\/*?<>|\"\x7F";
 constexpr std::string_view forbidden_beginnings = ".-@ ";
 constexpr char harmless_character = '_';
 
+constexpr std::size_t max_short_stem = 8;
+constexpr std::size_t max_short_extension = 3;
+constexpr std::string_view short_name_marks = "-_~";
+constexpr std::string_view short_name_bad_starts = "-~";
+constexpr int max_name_numbers = 999;
+
+// Names that DOS gives to its devices, with any extension.
+constexpr std::string_view device_names[] = {
+    "AUX",  "CON",  "NUL",  "PRN",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+    "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+
 bool is_forbidden(char character) {
     return static_cast<unsigned char>(character) < ' ' ||
            forbidden_characters.find(character) != std::string_view::npos;
@@ -30,6 +41,30 @@ bool is_job_file(std::string_view name) {
     const dos::PathParts parts = dos::split_path(name);
     return std::ranges::all_of(parts.name, dos::is_digit) &&
            (parts.extension.empty() || is_archive_extension(parts.extension));
+}
+
+bool is_short_name_character(char character) {
+    return (character >= 'A' && character <= 'Z') || dos::is_digit(character) ||
+           short_name_marks.find(character) != std::string_view::npos;
+}
+
+struct ShortName {
+    std::string stem;
+    std::string extension;  // without its dot
+};
+
+// At the last dot, unless that begins the name.
+ShortName split_at_extension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos) return {std::string(name), {}};
+    return {std::string(name.substr(0, dot)), std::string(name.substr(dot + 1))};
+}
+
+std::string with_short_characters(std::string text) {
+    std::ranges::replace_if(
+        text, [](char character) { return !is_short_name_character(character); },
+        harmless_character);
+    return text;
 }
 
 }  // namespace
@@ -74,6 +109,38 @@ std::string disarmed_name(std::string_view name) {
     std::string disarmed = harmless_character + stored_name(name);
     std::ranges::replace_if(disarmed, is_forbidden, harmless_character);
     return disarmed;
+}
+
+bool is_record_file_name(std::string_view name) {
+    if (!is_plain_file_name(name)) return false;
+    const ShortName parts = split_at_extension(stored_name(name));
+    return !parts.stem.empty() && parts.stem.size() <= max_short_stem &&
+           parts.extension.size() <= max_short_extension &&
+           std::ranges::all_of(parts.stem + parts.extension, is_short_name_character) &&
+           parts.stem.find_first_of(short_name_bad_starts) != 0 &&
+           std::ranges::find(device_names, parts.stem) == std::end(device_names);
+}
+
+std::string record_file_name(std::string_view name, std::size_t width,
+                             const std::function<bool(std::string_view)>& is_taken) {
+    const ShortName parts = split_at_extension(stored_name(name));
+    std::string stem = with_short_characters(parts.stem.empty() ? "FILE" : parts.stem);
+    if (short_name_bad_starts.find(stem.front()) != std::string_view::npos) {
+        stem.front() = harmless_character;
+    }
+    std::string ending = with_short_characters(parts.extension.substr(0, max_short_extension));
+    if (!ending.empty()) ending.insert(0, 1, '.');
+
+    width = std::min(width, max_record_file_name);
+    if (ending.size() >= width) ending.clear();  // a stem of one would not fit beside it
+    const std::size_t room = std::min(max_short_stem, width - ending.size());
+    for (int number = 0; number <= max_name_numbers; ++number) {
+        const std::string mark = number == 0 ? "" : "~" + std::to_string(number);
+        if (mark.size() >= room) break;
+        const std::string candidate = stem.substr(0, room - mark.size()) + mark + ending;
+        if (is_record_file_name(candidate) && !is_taken(candidate)) return candidate;
+    }
+    return {};
 }
 
 }  // namespace door

@@ -1,6 +1,8 @@
 // Tests of files and of the names that callers give them.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +29,18 @@ bool is_plain_file_name(std::string_view name);
 
 // A name much like this one that is a step nearer to being plain.
 std::string disarmed_name(std::string_view name);
+
+// The longest name that a record keeps for an attached file.
+inline constexpr std::size_t max_record_file_name = 12;
+
+// Whether a record may keep the name for a file that goes into an archive: a plain name of eight
+// letters, digits, - _ or ~ at most, with an extension of three at most. Every archiver keeps such
+// a name as it is, and every system can make a file of it.
+bool is_record_file_name(std::string_view name);
+
+// A name of that kind, at most `width` long, made from the name and refused by no `is_taken`: cut
+// to size and, where it must be, numbered as NAME~1.EXT. Empty when there is none.
+std::string record_file_name(std::string_view name, std::size_t width,
+                             const std::function<bool(std::string_view)>& is_taken);
 
 }  // namespace door

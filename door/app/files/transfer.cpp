@@ -58,7 +58,7 @@ const Protocol* settle_protocol() {
 }
 
 bool can_receive_as(std::string_view name) {
-    return is_plain_file_name(name) && (is_reservation(name) || can_create_file(work_path(name)));
+    return is_record_file_name(name) && (is_reservation(name) || can_create_file(work_path(name)));
 }
 
 // The name for an upload whose protocol brings none; empty to cancel.

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int widest_with_cursor_keys = 58;
 constexpr int typed_number_digits = 5;  // more only where the maximum has more
-constexpr pc::KeyCode last_typable = 254;
 
 bool inserting = false;
 
@@ -178,7 +177,7 @@ void type_character(Editor& editor, char character) {
 }
 
 void handle_character(Editor& editor, pc::KeyCode key) {
-    const bool typable = key >= ' ' && key <= last_typable && key != pc::key::rubout;
+    const bool typable = pc::key::is_typable(key);
     if (key == pc::key::ctrl('Y') && editor.has_cursor_keys()) {
         clear(editor);
     } else if (key == pc::key::backspace && editor.position > 0) {

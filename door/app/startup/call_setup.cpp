@@ -77,7 +77,7 @@ std::optional<std::string_view> file_at_fault(door_open_result result,
 }
 
 door_open_result open_door(std::string_view users_file) {
-    door_state.door_data_preset = dos::contains(config_record.DOORSYSPATH, "CHAIN");
+    door_state.door_data_preset = door_file_is_chain_txt();
     if (!door_state.door_data_preset) {
         return door_open(config_record.DOORSYSPATH, users_file, config_record.port_option);
     }

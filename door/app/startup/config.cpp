@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "door/app/files/file_names.h"
+#include "door/app/screen/output.h"
+#include "door/app/startup/chain_txt.h"
 #include "door/app/startup/config_menu.h"
 #include "door/app/startup/environment.h"
 #include "door/app/startup/error_log.h"
@@ -95,6 +97,11 @@ void read_table_fields(FieldReader& fields) {
     config_record.owner_field = fields.number();
 }
 
+void require_door_file(std::string_view path) {
+    require(find_file(path),
+            dos::format("Your DOOR FILE %s is missing!", config_record.DOORSYSPATH));
+}
+
 // Fields 4 to 11.
 void read_line_fields(FieldReader& fields) {
     config_record.port_option = fields.text();
@@ -105,8 +112,7 @@ void read_line_fields(FieldReader& fields) {
     apply_idle_limits();
     config_record.bbs_type = dos::to_upper(fields.text(bbs_type_width));
     config_record.DOORSYSPATH = dos::to_upper(fields.text());
-    require(find_file(config_record.DOORSYSPATH),
-            dos::format("Your DOOR FILE %s is missing!", config_record.DOORSYSPATH));
+    if (!door_file_is_chain_txt()) require_door_file(config_record.DOORSYSPATH);
     config_record.digiboard = fields.flag();
     config_record.fossil = fields.flag();
 }
@@ -164,8 +170,15 @@ bool find_or_make_directory(std::string_view path) {
     return find_dir(path) || dos::make_directory(path) || find_dir(path);
 }
 
+// chain.txt is read from the first served table's directory, once. Later configurations may name
+// it too, as the manual has them do, without having one beside them.
+void require_chain_txt() {
+    if (door_file_is_chain_txt() && !output_state.call_started) require_door_file(chain_txt_name);
+}
+
 // In the served table's directory, where the names are used.
 void prepare_table_directory() {
+    require_chain_txt();
     require(find_or_make_directory(config_record.WORKPATH),
             "I can't find or create WORKPATH in CONFIG .DBF.");
     require(find_or_make_directory(config_record.ATTACHPATH),

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "door/app/entry/choice.h"
-#include "door/app/files/file_names.h"
 #include "door/app/screen/output.h"
 #include "door/app/screen/screen_files.h"
 #include "door/app/startup/config.h"
@@ -19,15 +18,14 @@ std::string& table_of_this_level() {
     return config_menu.menu_path_stack.at(static_cast<std::size_t>(config_menu.menu_level));
 }
 
-// With its drive and directory, so that it can be found again from any table. A bare name belongs
-// to the home directory, unless its configuration has led somewhere else and it is only there.
+// With its drive and directory, so that it can be found again from any table. Like every name of
+// a configuration it is taken from where that configuration lies, and `get_config` has gone to the
+// table's directory: HALL\MENUC.DBF naming MENU.DBF means HALL\MENU.DBF, whatever lies at the
+// top. Where its directory could not be entered, the name stays as it is.
 std::string locate_menu_table(std::string_view name) {
     const dos::PathParts parts = dos::split_path(name);
-    const std::string at_home = dos::join_path(config_source.home_directory, name);
-    if (!parts.drive.empty() || !parts.directory.empty()) {
-        if (!dos::change_directory(parts.location())) return std::string(name);
-    } else if (find_file(at_home) || !find_file(name)) {
-        return at_home;
+    if (!parts.location().empty() && !dos::change_directory(parts.location())) {
+        return std::string(name);
     }
     return dos::join_path(dos::current_directory(), parts.file_name());
 }

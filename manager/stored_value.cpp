@@ -1,0 +1,30 @@
+#include "manager/stored_value.h"
+
+#include <algorithm>
+
+#include "dbase/date.h"
+#include "dbase/field_value.h"
+#include "platform/dos/text.h"
+
+namespace manager {
+namespace {
+
+// A minus or a point alone is the start of a number that was never typed.
+std::string as_number(const std::string& typed) {
+    return std::ranges::any_of(typed, dos::is_digit) ? typed : std::string();
+}
+
+}  // namespace
+
+std::optional<std::string> stored_value(const dbase::field_info& field, const TypedLine& typed) {
+    std::optional<std::string> value = typed.text;
+    if (field.type == dbase::date_field) {
+        value = typed.cut ? std::nullopt : dbase::parse_any_date(typed.text);
+    } else if (field.type == dbase::numeric_field) {
+        value = as_number(typed.text);
+    }
+    if (value && !dbase::is_field_value(field, *value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace manager

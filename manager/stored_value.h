@@ -1,0 +1,16 @@
+// From a typed answer to the text that its field stores.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "dbase/table.h"
+#include "manager/line_editor.h"
+
+namespace manager {
+
+// A date in its stored form, a number without digits as a blank, anything else as typed. Nothing
+// when the field cannot take it, such as a date that is none or that did not fit its box.
+std::optional<std::string> stored_value(const dbase::field_info& field, const TypedLine& typed);
+
+}  // namespace manager
