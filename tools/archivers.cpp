@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::string_view packed_directory = "packed";
 constexpr std::string_view unpacked_directory = "unpacked";
+constexpr std::string_view temporary_directory = "temporary";
 constexpr std::size_t signature_reach = 8;
 
 struct Job {
@@ -94,6 +95,9 @@ bool run_in(const Job& job, std::string_view directory, const ArchiveCommand& wa
     auto command = command_for(wanted.program, arguments, job.staging.path(directory));
     if (!command) return false;
     command->output = output;
+    // arc would build the new archive in the host's temporary directory, which may be missing or
+    // full, and leave it there when it fails. What it holds comes from a caller.
+    command->environment.push_back("TMPDIR=" + job.staging.path(temporary_directory));
     return run(*command) == exit_done;
 }
 
@@ -119,6 +123,7 @@ bool prepare(const Job& job, const Destination& archive) {
     return dos::checked(
         host::make_directory(job.staging.path(packed_directory)) &&
         host::make_directory(job.staging.path(unpacked_directory)) &&
+        host::make_directory(job.staging.path(temporary_directory)) &&
         (!archive.has_content() || host::copy_file(archive.host_path(), job.archive())));
 }
 

@@ -37,9 +37,9 @@ std::optional<Request> parse(Arguments arguments) {
 }
 
 int transfer(const Request& request, std::vector<std::string> arguments,
-             const std::string& directory) {
+             const std::string& directory, const Listener& listener = {}) {
     const auto command = command_for({request.program, package}, std::move(arguments), directory);
-    return command ? run_on_line(*command) : exit_cut_off;
+    return command ? run_on_line(*command, listener) : exit_cut_off;
 }
 
 std::optional<std::vector<std::string>> names_to_send(const std::string& argument) {
@@ -84,15 +84,21 @@ int send(const Request& request) {
 
 // Left in its restricted mode, the receiver runs no commands. It is told to drop the directories of
 // a name as well: it would write nowhere else in any case, but it looks at the file that a name
-// leads to before it refuses, and then gives up the whole batch.
+// leads to before it refuses, and then gives up the whole batch. Should it still find a name taken,
+// because a finished file could not be moved away, it gives the new one a name of its own. A
+// receiver that dies leaves the file that it was writing as it was, so only those before it count.
 int receive_batch(const Request& request) {
     const Staging staging(dos::join_path(request.name, "UPLOAD"));
-    if (!staging) return complain_about(request.name);
+    const Arrivals::Protocol protocol =
+        request.program == "rz" ? Arrivals::Protocol::zmodem : Arrivals::Protocol::ymodem;
+    Arrivals arrivals(staging, protocol);
+    if (!arrivals) return complain_about(request.name);
 
-    const int code =
-        transfer(request, {"--binary", "--keep-uppercase", "--junk-path"}, staging.path());
-    if (code != exit_done && code != receiver_gave_up) return exit_failed;
-    const bool landed = land_uploads(staging.path(), request.name);
+    const int code = transfer(request, {"--binary", "--keep-uppercase", "--junk-path", "--rename"},
+                              arrivals.incoming(),
+                              [&arrivals](std::string_view words) { arrivals.hear(words); });
+    const bool tidied_up = code == exit_done || code == receiver_gave_up;
+    const bool landed = arrivals.land(request.name, tidied_up);
     return landed && code == exit_done ? exit_done : exit_failed;
 }
 

@@ -26,7 +26,8 @@ constexpr seconds time_to_tidy_up{5};
 
 class Relay {
 public:
-    explicit Relay(const host::Channel& channel) : program_(channel.ours()) {}
+    Relay(const host::Channel& channel, const Listener& listener)
+        : program_(channel.ours()), listener_(listener) {}
 
     // Until the program has had its say, the caller has gone, or we are told to end.
     void run() {
@@ -45,6 +46,7 @@ private:
             const auto count = host::receive_some(program_, outgoing_buffer_);
             program_done_ = !count;
             outgoing_ = {outgoing_buffer_.data(), count.value_or(0)};
+            if (!outgoing_.empty() && listener_) listener_(outgoing_);
         }
         const std::size_t sent = outgoing_.empty() ? 0 : host::write_line(outgoing_);
         outgoing_.remove_prefix(sent);
@@ -78,6 +80,7 @@ private:
     }
 
     int program_;
+    const Listener& listener_;
     bool program_done_ = false;
     std::array<char, chunk_size> incoming_buffer_;
     std::array<char, chunk_size> outgoing_buffer_;
@@ -87,19 +90,28 @@ private:
 };
 
 // At the end of its input the program gives up by itself, and removes a file that it has only part
-// of. Its last words go nowhere.
-int let_end(host::Child& child, host::Channel& channel) {
+// of. Its last words reach only the listener.
+int let_end(host::Child& child, host::Channel& channel, const Listener& listener) {
     channel.end_sending();
     const host::Duration deadline = host::monotonic_time() + time_to_tidy_up;
-    std::array<char, chunk_size> discarded;
+    std::array<char, chunk_size> words;
+    const auto hear = [&] {
+        const auto count = host::receive_some(channel.ours(), words);
+        if (count && *count > 0 && listener) listener({words.data(), *count});
+        return count;
+    };
     while (!child.exit_code() && host::monotonic_time() < deadline) {
-        const bool talking = host::receive_some(channel.ours(), discarded).has_value();
+        const bool talking = hear().has_value();
         host::wait({}, carrier_test_interval, talking ? channel.ours() : child.end_descriptor());
+    }
+    if (child.exit_code()) {
+        while (hear().value_or(0) > 0) {
+        }
     }
     return child.exit_code().value_or(exit_cut_off);
 }
 
-int relay(host::Command& command) {
+int relay(host::Command& command, const Listener& listener) {
     host::Channel channel;
     command.input = command.output = channel.theirs();
     host::Child child(command);
@@ -108,13 +120,13 @@ int relay(host::Command& command) {
         return exit_cut_off;
     }
     channel.release_theirs();
-    Relay(channel).run();
-    return let_end(child, channel);
+    Relay(channel, listener).run();
+    return let_end(child, channel, listener);
 }
 
 }  // namespace
 
-int run_on_line(host::Command command) {
+int run_on_line(host::Command command, const Listener& listener) {
     host::take_line();
     if (!host::line_descriptors()) {
         complain("There is no line to the caller.");
@@ -122,7 +134,7 @@ int run_on_line(host::Command command) {
     }
     host::set_modem_controls(true, true);
     command.errors = host::own_errors;
-    const int result = relay(command);
+    const int result = relay(command, listener);
     host::give_back_line();
     return result;
 }

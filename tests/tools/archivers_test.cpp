@@ -12,6 +12,7 @@ using Members = std::map<std::string, std::string>;
 struct Kind {
     std::string tool, add, extension, host_program, package;
     std::vector<std::string> unpack;
+    std::vector<std::string> check;
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) {
@@ -44,12 +45,13 @@ protected:
     const std::string job_archive = "attach/" + job_name;
 };
 
-INSTANTIATE_TEST_SUITE_P(Tools, Archiver,
-                         Values(Kind{"PKZIP.EXE", "-a", ".ZIP", "zip", "zip", {"unzip"}},
-                                Kind{"ARJ.EXE", "a", ".ARJ", "arj", "arj", {"arj", "x", "-y"}},
-                                Kind{"LHA.EXE", "a", ".LZH", "jlha", "jlha-utils", {"jlha", "x"}},
-                                Kind{"PKARC.EXE", "-a", ".ARC", "arc", "arc", {"arc", "x"}}),
-                         [](const auto& kind) { return kind.param.host_program; });
+INSTANTIATE_TEST_SUITE_P(
+    Tools, Archiver,
+    Values(Kind{"PKZIP.EXE", "-a", ".ZIP", "zip", "zip", {"unzip"}, {"unzip", "-t"}},
+           Kind{"ARJ.EXE", "a", ".ARJ", "arj", "arj", {"arj", "x", "-y"}, {"arj", "t"}},
+           Kind{"LHA.EXE", "a", ".LZH", "jlha", "jlha-utils", {"jlha", "x"}, {"lha", "t"}},
+           Kind{"PKARC.EXE", "-a", ".ARC", "arc", "arc", {"arc", "x"}, {"arc", "t"}}),
+    [](const auto& kind) { return kind.param.host_program; });
 
 TEST_P(Archiver, AddsAndReplacesMembersWithoutDirectoriesOrLitter) {
     board.write("node1/PLAN.DWG", noise(70'000));
@@ -92,6 +94,30 @@ TEST_P(Archiver, TakesAllFilesOfAPatternWhateverTheirNamesAndDates) {
 
     ASSERT_EQ(pack("ATTACH\\57", "NODE1\\A*"), 0) << said;
     EXPECT_THAT(contents(job_archive), ElementsAre("A*"));
+}
+
+// What is packed is a caller's, and stays beside the archive while the archive is made, whether
+// that succeeds or not.
+TEST_P(Archiver, NeedsNoTemporaryDirectoryOfTheHost) {
+    elsewhere.write("FILE", "");
+    std::filesystem::create_directory(elsewhere.path("EMPTY"));
+    board.write("node1/NOTE.TXT", "note");
+    board.write("node1/PLAN.DWG", noise(70'000));
+    ASSERT_EQ(pack("ATTACH\\57", "NODE1\\NOTE.TXT"), 0) << said;
+
+    for (const std::string place : {"MISSING", "FILE", "EMPTY"}) {
+        environment = {"TMPDIR=" + elsewhere.path(place)};
+        ASSERT_EQ(pack("ATTACH\\57", "NODE1\\PLAN.DWG"), 0) << place << ": " << said;
+        std::vector<std::string> check = GetParam().check;
+        check.push_back(board.path(job_archive));
+        output_of(check, board.path());
+        EXPECT_EQ(unpack(job_archive),
+                  (Members{{"NOTE.TXT", "note"}, {"PLAN.DWG", noise(70'000)}}));
+    }
+    board.write("attach/58" + GetParam().extension, "Dear sysop, this is no archive at all.\r\n");
+    EXPECT_NE(pack("ATTACH\\58", "NODE1\\NOTE.TXT"), 0);
+    EXPECT_THAT(elsewhere.list(), ElementsAre("EMPTY", "FILE"));
+    EXPECT_THAT(elsewhere.list("EMPTY"), IsEmpty());
 }
 
 TEST_P(Archiver, LeavesTheArchiveAsItWasWhenTheHostProgramFailsOrLies) {

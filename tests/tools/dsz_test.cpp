@@ -1,5 +1,6 @@
 // The caller's end is the real lrzsz, working in the directory `elsewhere`.
 #include <csignal>
+#include <fstream>
 
 #include "fixture.h"
 
@@ -69,6 +70,28 @@ INSTANTIATE_TEST_SUITE_P(Tools, DszProtocol,
                                 Protocol{"X", {"sx"}, {"rx"}},
                                 Protocol{"O", {"sx", "-k"}, {"rx", "-k"}}),
                          [](const auto& protocol) { return protocol.param.name; });
+
+class DszBatch : public Dsz, public WithParamInterface<Protocol> {};
+
+INSTANTIATE_TEST_SUITE_P(Tools, DszBatch,
+                         Values(Protocol{"Z", {"sz"}, {"rz"}}, Protocol{"Y", {"sb"}, {"rb"}},
+                                Protocol{"G", {"sb", "--1k"}, {"rb", "-k"}}),
+                         [](const auto& protocol) { return protocol.param.name; });
+
+// Each in the order sent, the first on its reservation and the others numbered after it.
+TEST_P(DszBatch, KeepsEveryFileOfOneName) {
+    board.write("node1/Minutes.txt", "");
+    Words sender = GetParam().send + "--full-path";
+    for (const std::string directory : {"a", "b", "c"}) {
+        elsewhere.write(directory + "/MINUTES.TXT", directory);
+        sender.push_back(directory + "/MINUTES.TXT");
+    }
+    EXPECT_EQ(transfer(GetParam().receive + "NODE1", sender), 0) << said;
+    EXPECT_THAT(board.list("node1"), ElementsAre("MINUTES~1.TXT", "MINUTES~2.TXT", "Minutes.txt"));
+    EXPECT_EQ(board.read("node1/Minutes.txt"), "a");
+    EXPECT_EQ(board.read("node1/MINUTES~1.TXT"), "b");
+    EXPECT_EQ(board.read("node1/MINUTES~2.TXT"), "c");
+}
 
 TEST_P(DszProtocol, SendsByteForByte) {
     board.write("node1/REPORT.1", content);
@@ -178,6 +201,27 @@ TEST_F(Dsz, APartialUploadIsNoUpload) {
         EXPECT_THAT(board.list("node1"), ElementsAre("PART", "WHOLE"));
         EXPECT_EQ(board.read("node1/WHOLE"), "whole");
         EXPECT_EQ(board.read("node1/PART"), "");
+    }
+}
+
+// The host's receiver, killed as it waits for the rest of a file.
+TEST_F(Dsz, FilesThatArrivedWholeOutliveTheReceiver) {
+    elsewhere.write("WHOLE", "whole");
+    elsewhere.write("PART", noise(500'000));
+    const std::string cut = " | dd bs=1 count=20000 status=none";
+    for (const std::string protocol : {"z", "b"}) {
+        Program program(dsz({"r" + protocol, "NODE1"}));
+        program.caller().hand_to({"sh", "-c", "s" + protocol + " WHOLE PART" + cut},
+                                 elsewhere.path());
+        program.caller().settle();
+        const std::string dsz = std::to_string(program.pid());
+        std::ifstream children("/proc/" + dsz + "/task/" + dsz + "/children");
+        for (pid_t receiver; children >> receiver;) kill(receiver, SIGKILL);
+
+        EXPECT_NE(program.finish(), 0);
+        EXPECT_THAT(board.list("node1"), ElementsAre("WHOLE")) << protocol;
+        EXPECT_EQ(board.read("node1/WHOLE"), "whole");
+        std::filesystem::remove(board.path("node1/WHOLE"));
     }
 }
 
