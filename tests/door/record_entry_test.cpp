@@ -205,8 +205,10 @@ TEST(RecordEntry, ADateIsTypedWholeInEachOfItsForms) {
 TEST(RecordEntry, AFilledValueGoesOnlyIntoAFieldOfItsType) {
     const std::vector<Field> fields = {{"OWNER", 'C', 25},  {"HOME", 'C', 13}, {"HOMENO", 'N', 12},
                                        {"DATANO", 'N', 12}, {"STAMP", 'D', 8}, {"TODAY", 'D', 8},
-                                       {"RATE", 'N', 6, 2}, {"PAID", 'L', 1}};
+                                       {"RATE", 'N', 6, 2}, {"PAID", 'L', 1},  {"JOBNO", 'N', 5},
+                                       {"JOBTEXT", 'C', 5}};
     Board board;
+    board.write("JOBNUM", "20261230001");
     board.serve(fields, {},
                 {by_caller,
                  {.keyword = "PHONE1"},
@@ -215,7 +217,9 @@ TEST(RecordEntry, AFilledValueGoesOnlyIntoAFieldOfItsType) {
                  {.keyword = "DTIME"},
                  {.keyword = "DATE"},
                  {.keyword = "DEFAULT"},
-                 {.label = "Paid", .keyword = "CHOICE", .choice = "PAID.DBF"}});
+                 {.label = "Paid", .keyword = "CHOICE", .choice = "PAID.DBF"},
+                 {.keyword = "JOB"},
+                 {.keyword = "JOB"}});
     write_table(board.path("ORDERSS.DBF"), fields,
                 {{"DEFAULT SETTINGS", "", "", "", "", "", "low"}, {"JOHN SMITH"}});
     write_choices(board, "PAID.DBF", {{"YES"}});
@@ -223,15 +227,17 @@ TEST(RecordEntry, AFilledValueGoesOnlyIntoAFieldOfItsType) {
     end_adding(call.command("A").answer(pick_question, "1\r"));
     EXPECT_EQ(call.quit(), 0);
 
-    EXPECT_THAT(board.records(), ElementsAre(ElementsAre("JOHN SMITH", "555-0100", "", "5550199",
-                                                         "", MatchesRegex("20[0-9]{6}"), "", "")));
+    EXPECT_THAT(board.records(),
+                ElementsAre(ElementsAre("JOHN SMITH", "555-0100", "", "5550199", "",
+                                        MatchesRegex("20[0-9]{6}"), "", "", "", "20261")));
     EXPECT_NO_THROW(as_read_elsewhere(board.path("ORDERS.DBF")));
     for (const char* unstored : {"low", "a\r", "p\r"}) {  // DEFAULT's, and the end of DTIME's
         EXPECT_THAT(call.caller().text(), Not(HasSubstr(unstored)));
     }
     EXPECT_THAT(logged_tasks(board),
                 ElementsAre(HasSubstr("HOMENO blank"), HasSubstr("STAMP blank"),
-                            HasSubstr("RATE blank"), HasSubstr("PAID blank")));
+                            HasSubstr("RATE blank"), HasSubstr("PAID blank"),
+                            HasSubstr("JOBNO blank, as 20261230002 does not fit")));
 }
 
 class Attachments : public testing::Test {

@@ -46,12 +46,30 @@ bool admit_value(const Walk& walk, std::string_view value) {
     return false;
 }
 
+// Cutting a number would store another number: a job number of 11 digits in a field of 5 names no
+// job at all.
+bool fits_field(const dbase::field_info& field, std::string_view value) {
+    if (field.type != dbase::numeric_field) return true;
+    const std::string_view number = dos::trim_right(value);
+    return number.substr(std::min(number.find_first_not_of(' '), number.size())).size() <=
+           static_cast<std::size_t>(field.length);
+}
+
 std::string suited_value(const Walk& walk, std::string_view value) {
     const dbase::field_info& field = walk.field();
-    if (dbase::is_field_value(field, value)) return std::string(value);
-    error_report(dos::format("Leaving %s blank, as %s is no value of its type %c, during addrec()",
-                             field.name, dos::trim_right(value), field.type));
-    return {};
+    if (!dbase::is_field_value(field, value)) {
+        error_report(
+            dos::format("Leaving %s blank, as %s is no value of its type %c, during addrec()",
+                        field.name, dos::trim_right(value), field.type));
+        return {};
+    }
+    if (!fits_field(field, value)) {
+        error_report(
+            dos::format("Leaving %s blank, as %s does not fit its %d places, during addrec()",
+                        field.name, dos::trim_right(value), field.length));
+        return {};
+    }
+    return std::string(value);
 }
 
 bool put_answer(Walk& walk, std::string_view value, std::string_view task) {
