@@ -16,6 +16,9 @@ inline constexpr date_type gregorian_date = 1;  // mm/dd/yy, as both programs sh
 inline constexpr date_type stored_date = 4;     // yyyymmdd, as tables hold them
 inline constexpr date_type dotted_date = 14;    // yy.mm.dd
 
+// The longest text of a date in any of the forms: September 25, 1993.
+inline constexpr int longest_date_length = 18;
+
 enum class TimeType { with_seconds = 1, hours_minutes = 2 };  // hh:mm:ss and hhmm
 
 // The kit's preferred form. Fields are read and written as they are stored, whatever it is.

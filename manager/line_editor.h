@@ -20,7 +20,7 @@ struct LineFormat {
     static constexpr int max_box_width = 58;
 
     // A date is typed in any of its forms, so its box is as wide as the longest.
-    static constexpr int date_box_width = std::string_view("September 25, 1993").size();
+    static constexpr int date_box_width = dbase::longest_date_length;
 
     bool boxed() const { return width <= max_box_width; }
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "kit.h"
@@ -20,6 +21,13 @@ TEST(KitDates, EveryFormIsWrittenAndReadBackWithOneMeaning) {
         EXPECT_EQ(dcheck_date(text + "  ", type), status_ok) << text;
         EXPECT_EQ(parse_any_date(text), "20120102") << text;
     }
+    std::size_t longest = 0;
+    for (date_type type = 1; type <= date_type_count; ++type) {
+        std::string text;
+        ASSERT_EQ(cds2s(text, type, "19930925", stored_date), status_ok);
+        longest = std::max(longest, text.size());
+    }
+    EXPECT_EQ(longest, static_cast<std::size_t>(longest_date_length)) << "September 25, 1993";
     EXPECT_EQ(parse_any_date("1/2/2012"), "20120102");
     EXPECT_EQ(parse_any_date("2-JAN-2012"), "20120102");
     EXPECT_EQ(parse_any_date("02/29/2000"), "20000229");

@@ -14,8 +14,8 @@ namespace door {
 // An answer wider than this gets no frame, and its existing value is not shown.
 inline constexpr int widest_frame = 50;
 
-// A date is typed in any of the kit's forms, and the longest needs this room: September 25, 1993.
-inline constexpr int date_answer_width = 18;
+// A date is typed in any of the kit's forms, so it has the room of the longest.
+inline constexpr int date_answer_width = dbase::longest_date_length;
 
 // Gives exactly `width` characters, or for a date `date_answer_width` if that is more. `type` is a
 // field type: a numeric one admits numbers only, a minus in front and one point, and a logical one
