@@ -133,17 +133,17 @@ TEST_F(Pcboard, UsersRecordIsReadAndOnlyMarkedFieldsGoBack) {
     user.uploads = 513;
     user.message_pointers[38] = {'l', 'a', 's', 't'};
     user.password = "UNMARKED";
-    EXPECT_TRUE(pcb_writeback_field(&user.city) && pcb_writeback_field(&user.security) &&
-                pcb_writeback_field(&user.uploads) &&
-                pcb_writeback_field(&user.message_pointers[38]));
-    EXPECT_FALSE(pcb_writeback_field(&call.caller_name));
+    const void* const marked[] = {&user.city, &user.security, &user.uploads,
+                                  &user.message_pointers[38]};
+    for (const void* field : marked) EXPECT_EQ(pcb_writeback_field(field), 0);
+    EXPECT_EQ(pcb_writeback_field(&call.caller_name), 1);
 
     // Any byte of the message pointers names the four from there, but none beyond them.
     user.message_pointers[2] = {'a', 'b', 'c', 'd'};
     user.message_pointers[3] = {'e', 'f', 'g', 'h'};
     user.message_pointers[38][3] = 'T';
-    EXPECT_TRUE(pcb_writeback_field(&user.message_pointers[2][1]) &&
-                pcb_writeback_field(&user.message_pointers[38][3]));
+    EXPECT_EQ(pcb_writeback_field(&user.message_pointers[2][1]), 0);
+    EXPECT_EQ(pcb_writeback_field(&user.message_pointers[38][3]), 0);
     door_close();
     EXPECT_EQ(scratch.read("USERS"), sysop_bytes + patched(user_bytes, {{25, "RENO     "},
                                                                         {107, "\x09"},
@@ -155,7 +155,7 @@ TEST_F(Pcboard, UsersRecordIsReadAndOnlyMarkedFieldsGoBack) {
 TEST_F(Pcboard, SysopsRecordIsNeverWritten) {
     ASSERT_EQ(open_with_users(pcboard_sys({{23, word(1)}}), sysop_bytes), door_ok);
     EXPECT_EQ(user.name, "SYSOP");
-    EXPECT_TRUE(pcb_writeback_field(&user.name));
+    EXPECT_EQ(pcb_writeback_field(&user.name), 0);
     door_close();
     EXPECT_EQ(scratch.read("USERS"), sysop_bytes);
 }
@@ -167,7 +167,7 @@ TEST_F(Pcboard, OldUsersRecordsAreShorterAndReadOnly) {
     EXPECT_EQ(std::tie(user.name, user.city, user.last_date, user.last_time),
               std::tuple("", "ERIE", "950614", "21:15"));
     EXPECT_EQ(std::tie(user.password, call.default_protocol), std::tuple(" ", "X"));
-    EXPECT_FALSE(pcb_writeback_field(&user.city));
+    EXPECT_EQ(pcb_writeback_field(&user.city), 1);
 }
 
 TEST_F(Pcboard, UsersPathIsNoPortOption) {
