@@ -1,9 +1,12 @@
 // The status area and the hot keys.
 
 #include <cstdlib>
+#include <map>
 
 #include "door/runtime/external.h"
+#include "door/runtime/status_area.h"
 #include "tests/runtime/call_fixture.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -15,14 +18,14 @@ std::string row_of(const Fields& columns) {
         .substr(1, columns.rbegin()->first - 1 + columns.rbegin()->second.size());
 }
 
-const std::string door_sys = text_file(52, {{1, "COM1:"},
-                                            {2, "9600"},
-                                            {4, "1"},
-                                            {6, "Y"},
-                                            {10, "ABC"},
-                                            {11, "K\x94ln"},
-                                            {15, "110"},
-                                            {38, "Y"}});
+std::string door_sys_with(const std::map<int, std::string>& changes = {}) {
+    std::map<int, std::string> lines = {{1, "COM1:"}, {2, "9600"},     {4, "1"},    {6, "Y"},
+                                        {10, "ABC"},  {11, "K\x94ln"}, {15, "110"}, {38, "Y"}};
+    for (const auto& [line, text] : changes) lines[line] = text;
+    return text_file(52, lines);
+}
+
+const std::string door_sys = door_sys_with();
 
 TEST_F(Sysop, CallersPageIsLaidOutAndRedrawnEveryMinute) {
     door_state.program_title = "TITLE 1.0";
@@ -40,6 +43,28 @@ TEST_F(Sysop, CallersPageIsLaidOutAndRedrawnEveryMinute) {
     EXPECT_THAT(screen_row(24), EndsWith("12:01 12:00"));
     EXPECT_EQ(screen_row(2), "typing.");
     EXPECT_EQ(cell(2, 7).attribute, pc::video::plain);
+}
+
+// A door file may hold any byte. In the status rows each is the glyph of its cell: none rings,
+// moves the cursor or scrolls the door's text away.
+TEST_F(Sysop, ControlBytesOfTheDoorFileAreGlyphsInTheStatusRows) {
+    ASSERT_EQ(
+        open("DOOR.SYS", door_sys_with({{4, "1\n"}, {10, "A\nB\bC\aD\tE"}, {11, "\x1b[2J\r"}})),
+        door_ok);
+    door_print("above");
+    status_update();
+    EXPECT_EQ(screen_row(2), "above");
+    EXPECT_EQ(screen_row(24),
+              row_of({{1, "1\n (9600E) A\nB\bC\aD\tE - \x1b[2J\r"}, {69, "12:00 12:00"}}));
+    EXPECT_EQ(screen_row(25).substr(0, 8), "06/15/95");
+
+    pc::delay(0ms);
+    test::Screen sysop(test::Terminal::sysop);
+    const std::string painted = standard_output();
+    sysop.feed(painted);
+    EXPECT_EQ(sysop.row(2), "above");
+    EXPECT_THAT(sysop.row(24), StartsWith("1◙ (9600E) A◙B◘C•D○E - ←[2J♪ "));
+    EXPECT_EQ(painted.find('\a'), std::string::npos);
 }
 
 TEST_F(Sysop, GenericCallShowsNeitherSpeedNorLevel) {
