@@ -203,6 +203,8 @@ void status_refresh(Page page) {
     window_restore();
     restore_screen_state(before);
     status_state.status_busy = false;
+    // From now on a terminal too short for the whole screen shows these rows at its bottom.
+    pc::video::keep_bottom_rows_in_view(status_rows);
 }
 
 bool status_can_be_drawn() {

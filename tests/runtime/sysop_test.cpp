@@ -81,6 +81,45 @@ TEST_F(Sysop, WithoutAStatusAreaTheWholeScreenIsTheDoors) {
     EXPECT_EQ(screen_text(), repeated("\n", 24) + "bottom\n");
 }
 
+// The usual terminal of 24 rows shows both status rows below the part of the text that holds the
+// cursor; without a status area it shows just that part.
+class ShortTerminal : public CallTest {
+protected:
+    ShortTerminal() { resize_terminal(24, 80); }
+
+    const test::Screen& shown() {
+        pc::delay(0ms);
+        terminal_.feed(standard_output());
+        return terminal_;
+    }
+
+    test::Screen terminal_{test::Terminal::sysop, 24, 80};
+};
+
+TEST_F(ShortTerminal, KeepsTheStatusRowsAtItsBottom) {
+    ASSERT_EQ(open("DOOR.SYS", door_sys), door_ok);
+    for (int line = 1; line <= 30; ++line) door_print("\r\nline " + std::to_string(line));
+    EXPECT_EQ(shown().row(1), "line 9");
+    EXPECT_EQ(shown().row(22), "line 30");
+    EXPECT_THAT(shown().row(23), StartsWith("1 (9600E) ABC - Köln"));
+    EXPECT_THAT(shown().row(24), StartsWith("06/15/95  Sec=110"));
+    EXPECT_EQ(shown().cursor(), (test::Place{22, 8}));
+
+    sysop_presses(pc::key::alt_h);
+    EXPECT_THAT(shown().row(24), StartsWith("   F3=Print F4=Page F5=Shell"));
+    door_print_ansi("\x1b[2J\x1b[Htop");
+    EXPECT_EQ(shown().row(1), "top");
+    EXPECT_THAT(shown().row(24), StartsWith("   F3=Print F4=Page F5=Shell"));
+}
+
+TEST_F(ShortTerminal, WithoutAStatusAreaShowsThePartThatHoldsTheCursor) {
+    door_state.status_area_off = true;
+    start_call();
+    for (int line = 1; line <= 30; ++line) door_print("\r\nline " + std::to_string(line));
+    EXPECT_EQ(shown().row(1), "line 7");
+    EXPECT_EQ(shown().row(24), "line 30");
+}
+
 TEST_F(Sysop, AltHTurnsThePagesEvenWhenTheOtherKeysAreOff) {
     door_state.sysop_keys_off = true;
     start_pcboard_call({{23, word(1)}});
