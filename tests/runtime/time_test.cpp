@@ -2,6 +2,7 @@
 #include "door/runtime/serial/serial.h"
 #include "door/runtime/timer_watch.h"
 #include "platform/pc/ports.h"
+#include "platform/pc/uart.h"
 #include "tests/runtime/call_fixture.h"
 
 namespace {
@@ -130,8 +131,14 @@ TEST_F(Watch, TenthFailedCarrierTestEndsTheCallHoweverFarApart) {
     EXPECT_EQ(door_state.exit_reason, exit_carrier_lost);
 }
 
+// A UART stands where the driver would look, without a carrier for the first seconds: a local call
+// neither tests it nor rings it.
 TEST_F(Watch, LocalCallHasNoCarrierToLoseAndGetsNoBell) {
+    constexpr std::uint16_t com1_base = 0x3F8;
+    serial_state.uart_base = com1_base;
+    pc::uart::connect(com1_base, 4);
     set_carrier(false);
+    after(10s, [] { set_carrier(true); });
     ASSERT_EQ(door_open(preset_door_block{'0', 60}, ""), door_ok);
     EXPECT_EQ(wait_key(), key_exit_request);
     EXPECT_EQ(door_state.exit_reason, exit_keyboard_idle);
