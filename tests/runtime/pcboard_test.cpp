@@ -46,6 +46,10 @@ TEST_F(Pcboard, CurrentLayoutIsReadHeldAndWrittenBackWithTheMinutesLeft) {
     EXPECT_TRUE(call.screen_display && call.error_correcting && call.caller_ansi);
     EXPECT_FALSE(call.printer_on || call.ansi_in_ng || call.pcb_old_layout);
     EXPECT_FALSE(dos::File(scratch.path("PCBOARD.SYS")));
+    // Without a users file there is no level to show and no record to write.
+    EXPECT_THAT(screen_row(25),
+                testing::AllOf(HasSubstr("ALT-H=HELP"), testing::Not(HasSubstr("Sec="))));
+    EXPECT_EQ(pcb_writeback_field(&user.city), 1);
 
     set_wall_clock({1995, 6, 15, 12, 4, 0});
     door_inkey();
@@ -127,6 +131,7 @@ TEST_F(Pcboard, UsersRecordIsReadAndOnlyMarkedFieldsGoBack) {
               std::tuple("JOHN DOE", "TULSA, OK", "555-0199", " ", "950614"));
     EXPECT_EQ(std::tie(user.security, user.times_on, call.page_length, call.default_protocol),
               std::tuple(200, 700, 50, "Z"));
+    EXPECT_THAT(screen_row(25), StartsWith("06/15/95  Sec=200 "));
 
     user.city = "RENO";
     user.security = 9;
@@ -144,6 +149,7 @@ TEST_F(Pcboard, UsersRecordIsReadAndOnlyMarkedFieldsGoBack) {
     user.message_pointers[38][3] = 'T';
     EXPECT_EQ(pcb_writeback_field(&user.message_pointers[2][1]), 0);
     EXPECT_EQ(pcb_writeback_field(&user.message_pointers[38][3]), 0);
+    EXPECT_EQ(pcb_writeback_field(&user.message_pointers[38][3] + 1), 1);
     door_close();
     EXPECT_EQ(scratch.read("USERS"), sysop_bytes + patched(user_bytes, {{25, "RENO     "},
                                                                         {107, "\x09"},
@@ -167,6 +173,8 @@ TEST_F(Pcboard, OldUsersRecordsAreShorterAndReadOnly) {
     EXPECT_EQ(std::tie(user.name, user.city, user.last_date, user.last_time),
               std::tuple("", "ERIE", "950614", "21:15"));
     EXPECT_EQ(std::tie(user.password, call.default_protocol), std::tuple(" ", "X"));
+    EXPECT_THAT(screen_row(25),
+                testing::AllOf(HasSubstr("ALT-H=HELP"), testing::Not(HasSubstr("Sec="))));
     EXPECT_EQ(pcb_writeback_field(&user.city), 1);
 }
 

@@ -76,8 +76,10 @@ TEST_F(Sysop, GenericCallShowsNeitherSpeedNorLevel) {
 TEST_F(Sysop, WithoutAStatusAreaTheWholeScreenIsTheDoors) {
     door_state.status_area_off = true;
     start_call();
-    sysop_presses(pc::key::alt_h);
     door_print(repeated("\r\n", 30) + "bottom");
+    for (const pc::KeyCode key : {pc::key::alt_h, pc::key::alt_n, pc::key::alt_x}) {
+        sysop_presses(key);
+    }
     EXPECT_EQ(screen_text(), repeated("\n", 24) + "bottom\n");
 }
 
@@ -147,6 +149,14 @@ TEST_F(Sysop, AltHTurnsThePagesEvenWhenTheOtherKeysAreOff) {
     EXPECT_EQ(screen_row(24), row_of({{1, "7 (9600E) SYSOP"}, {69, "12:00 11:40"}}));
 }
 
+TEST_F(Sysop, LocalSpeedHasNoUartToShow) {
+    start_pcboard_call({{18, "Local"}});
+    sysop_presses(pc::key::alt_h);
+    sysop_presses(pc::key::alt_h);
+    EXPECT_EQ(screen_row(25),
+              row_of({{4, "Carrier : Local"}, {21, "Uart   : N/A"}, {51, "DSR: 0 DTR: 0"}}));
+}
+
 TEST_F(Sysop, SwitchesShowOnTheScreenAndGoBackToTheBoard) {
     start_pcboard_call({{2, "-1"}});
     for (const int number : {3, 3, 4, 7}) sysop_presses(function(number));
@@ -179,8 +189,15 @@ TEST_F(Sysop, F9BlanksTheScreenUntilItIsPressedAgain) {
     sysop_presses(function(9));
     door_print("unseen");
     door_inkey();
+    sysop_presses(pc::key::alt_h);
+    status_clear();
     EXPECT_EQ(screen_text(), repeated("\n", 25));
+    EXPECT_EQ(cell(25, 1).attribute, pc::video::plain);
     EXPECT_EQ(caller_received(), "unseen");
+
+    // The board's letter waits for the screen; only the node is drawn meanwhile.
+    sysop_presses(pc::key::alt_n);
+    EXPECT_EQ(screen_row(24), "7");
 
     sysop_presses(function(9));
     EXPECT_EQ(screen_row(1), "<Screen Display On>");
@@ -194,6 +211,7 @@ TEST_F(Sysop, ChatEchoesBothSidesUntilTheSysopsEscape) {
     after(2s, [] { type("yes\r"); });
     after(3s, [] {
         EXPECT_EQ(screen_row(3), "yes");
+        press(function(1));
         press(pc::key::escape);
     });
     EXPECT_EQ(sysop_presses(function(10)), no_key);

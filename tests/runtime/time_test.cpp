@@ -73,6 +73,13 @@ TEST_F(Time, CreditLengthensTheCallUpToTheEvent) {
     EXPECT_EQ(door_state.exit_reason, exit_time_expired);
 }
 
+TEST_F(Time, OnlyPcboardSysTakesCredits) {
+    start_call();
+    adjust_time_allowed(25);
+    EXPECT_EQ(door_state.time_credit_minutes, 0);
+    EXPECT_EQ(minutes_left(), 600);
+}
+
 TEST_F(Watch, WarnsEveryIdleMinuteFromTheSecondAndEndsAtTheFifth) {
     start_call();
     for (int minute = 1; minute <= 5; ++minute) {
