@@ -75,7 +75,7 @@ TEST_F(Sysop, GenericCallShowsNeitherSpeedNorLevel) {
 
 TEST_F(Sysop, WithoutAStatusAreaTheWholeScreenIsTheDoors) {
     door_state.status_area_off = true;
-    start_call();
+    start_pcboard_call();
     door_print(repeated("\r\n", 30) + "bottom");
     for (const pc::KeyCode key : {pc::key::alt_h, pc::key::alt_n, pc::key::alt_x}) {
         sysop_presses(key);
