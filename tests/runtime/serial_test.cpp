@@ -376,6 +376,8 @@ TEST_F(Uart, DrainWaitsForASlowLineKeepsTypedKeysAndGivesUpOnAStuckOne) {
     after(1s, [] { set_clear_to_send(true); });
     before_external();
     EXPECT_EQ(caller_received(), "last words\r\n");
+    EXPECT_LT(elapsed(), 1100ms) << "the wait ends with the last byte";
+    EXPECT_FALSE(serial_state.cts_low);
     after_external();
     EXPECT_EQ(door_inkey(), 'Y');
 
