@@ -10,7 +10,8 @@
 namespace door {
 
 // The status area is this row and the next; everything else stays above it.
-inline constexpr int first_status_row = pc::video::rows - 1;
+inline constexpr int status_rows = 2;
+inline constexpr int first_status_row = pc::video::rows - status_rows + 1;
 inline constexpr int second_status_row = pc::video::rows;
 inline constexpr int last_text_row = first_status_row - 1;
 

@@ -40,15 +40,10 @@ struct StatusState {
     SysopNext sysop_next_choice = SysopNext::nothing;
 } status_state;
 
+// Names and cities come from the door file, which may hold any byte: each is drawn as the glyph of
+// its cell, so that nothing in them rings, moves the cursor or scrolls the screen.
 void status_write(std::string_view text) {
-    for (const char character : text) {
-        const auto code = static_cast<unsigned char>(character);
-        if (code >= ' ' && code <= pc::key::rubout) {
-            screen_write_cell(character);
-        } else {
-            screen_teletype(character);
-        }
-    }
+    for (const char character : text) screen_write_cell(character);
 }
 
 void status_write_at(int row, int column, std::string_view text) {
@@ -208,6 +203,8 @@ void status_refresh(Page page) {
     window_restore();
     restore_screen_state(before);
     status_state.status_busy = false;
+    // From now on a terminal too short for the whole screen shows these rows at its bottom.
+    pc::video::keep_bottom_rows_in_view(status_rows);
 }
 
 bool status_can_be_drawn() {

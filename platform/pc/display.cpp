@@ -58,15 +58,44 @@ int visible_columns() {
     return std::min(state.size.columns, video::columns);
 }
 
-// The cell in the terminal's first corner: a small terminal shows the part that holds the cursor.
-Position origin() {
+// Where the screen lies on a terminal too small for it: the rows kept in view at the terminal's
+// bottom, and above them the part of the other rows that holds the cursor. The same goes for the
+// columns, without any kept.
+struct Layout {
+    int upper_rows = 0;  // of the terminal, above the kept ones
+    int top = 0;         // the screen's row in the terminal's first
+    int kept_from = 0;   // the screen's first kept row
+    int left = 0;        // the screen's column in the terminal's first
+};
+
+Layout layout() {
     const Position cursor = video::cursor();
-    return {std::max(cursor.row - visible_rows() + 1, 0),
-            std::max(cursor.column - visible_columns() + 1, 0)};
+    // A terminal with no room above the kept rows shows the part that holds the cursor after all.
+    const int kept =
+        video::bottom_rows_in_view() < visible_rows() ? video::bottom_rows_in_view() : 0;
+    const int upper_rows = visible_rows() - kept;
+    const int kept_from = video::rows - kept;
+    const int cursor_row = std::min(cursor.row, kept_from - 1);
+    return {.upper_rows = upper_rows,
+            .top = std::clamp(cursor_row - upper_rows + 1, 0, kept_from - upper_rows),
+            .kept_from = kept_from,
+            .left = std::max(cursor.column - visible_columns() + 1, 0)};
+}
+
+// The screen's cell that the terminal shows at that place.
+Position screen_place(const Layout& layout, Position place) {
+    const int row = place.row < layout.upper_rows
+                        ? layout.top + place.row
+                        : layout.kept_from + place.row - layout.upper_rows;
+    return {row, layout.left + place.column};
 }
 
 Position cursor_on_terminal() {
-    return {video::cursor().row - origin().row, video::cursor().column - origin().column};
+    const Layout at = layout();
+    const Position cursor = video::cursor();
+    const int row = cursor.row >= at.kept_from ? at.upper_rows + cursor.row - at.kept_from
+                                               : cursor.row - at.top;
+    return {row, cursor.column - at.left};
 }
 
 void move_to(Position place) {
@@ -114,10 +143,10 @@ void make_room() {
 
 void paint_picture() {
     if (!state.picture) make_room();
-    const auto [top, left] = origin();
+    const Layout at = layout();
     for (int row = 0; row < visible_rows(); ++row) {
         for (int column = 0; column < visible_columns(); ++column) {
-            const Cell cell = video::cell_at({top + row, left + column});
+            const Cell cell = video::cell_at(screen_place(at, {row, column}));
             if (state.picture->cells[row][column] != cell) paint_cell({row, column}, cell);
         }
     }

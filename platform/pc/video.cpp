@@ -13,6 +13,7 @@ struct Screen {
     std::array<std::array<Cell, columns>, rows> cells;
     Position cursor;
     CursorShape cursor_shape = CursorShape::normal;
+    int bottom_rows_in_view = 0;
     Changes changes;
 } screen;
 
@@ -120,6 +121,17 @@ void scroll_up(Area area, int lines, Attribute fill) {
 
 void ring_bell() {
     screen.changes.bell = true;
+}
+
+void keep_bottom_rows_in_view(int count) {
+    count = std::clamp(count, 0, rows);
+    if (count == screen.bottom_rows_in_view) return;
+    screen.bottom_rows_in_view = count;
+    screen.changes.picture = true;
+}
+
+int bottom_rows_in_view() {
+    return screen.bottom_rows_in_view;
 }
 
 Changes take_changes() {

@@ -76,4 +76,9 @@ void set_cursor_shape(CursorShape shape);
 void scroll_up(Area area, int lines, Attribute fill);  // 0 lines clears the area
 void ring_bell();
 
+// A terminal too short for the whole screen shows the part that holds the cursor. A program with a
+// status area at the bottom asks for its rows to stay in view instead, below the part of the
+// others that holds the cursor.
+void keep_bottom_rows_in_view(int count);
+
 }  // namespace pc::video

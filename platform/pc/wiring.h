@@ -92,6 +92,7 @@ struct Changes {
 
 Changes take_changes();
 CursorShape cursor_shape();
+int bottom_rows_in_view();
 
 }  // namespace pc::video
 

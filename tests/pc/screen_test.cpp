@@ -92,6 +92,46 @@ TEST_F(LocalScreen, ASmallTerminalShowsThePartThatHoldsTheCursor) {
     EXPECT_EQ(small.text(), "first" + std::string(10, '\n'));
 }
 
+TEST_F(LocalScreen, AShortTerminalKeepsTheRowsAskedForAtItsBottom) {
+    for (int row = 0; row < video::rows; ++row)
+        write_at({row, 0}, "row " + std::to_string(row + 1));
+    video::keep_bottom_rows_in_view(2);
+    fake_host::resize_terminal(24, 80);
+    struct Case {
+        video::Position cursor;
+        int first_row_shown;
+        test::Place cursor_shown;
+    };
+    for (const Case& at : {Case{{22, 5}, 2, {22, 6}},
+                           {{3, 0}, 1, {4, 1}},
+                           {{0, 0}, 1, {1, 1}},
+                           {{24, 79}, 2, {24, 80}},
+                           {{23, 0}, 2, {23, 1}}}) {
+        video::move_cursor(at.cursor);
+        delay(0ms);
+        test::Screen small(test::Terminal::sysop, 24, 80);
+        small.feed(fake_host::standard_output());
+        fake_host::resize_terminal(24, 80);
+        EXPECT_EQ(small.row(1), "row " + std::to_string(at.first_row_shown)) << at.cursor.row;
+        EXPECT_EQ(small.row(22), "row " + std::to_string(at.first_row_shown + 21)) << at.cursor.row;
+        EXPECT_EQ(small.row(23), "row 24");
+        EXPECT_EQ(small.row(24), "row 25");
+        EXPECT_EQ(small.cursor(), at.cursor_shown) << at.cursor.row;
+    }
+
+    // Without room above them, and once they are let go, the part that holds the cursor shows.
+    video::move_cursor({3, 0});
+    for (const auto& [rows, kept] : {std::pair(2, 2), {5, 0}}) {
+        video::keep_bottom_rows_in_view(kept);
+        fake_host::resize_terminal(rows, 80);
+        delay(0ms);
+        test::Screen tiny(test::Terminal::sysop, rows, 80);
+        tiny.feed(fake_host::standard_output());
+        EXPECT_EQ(tiny.row(tiny.cursor().row), "row 4") << rows;
+        EXPECT_EQ(tiny.row(rows), "row " + std::to_string(std::max(rows, 4))) << rows;
+    }
+}
+
 TEST_F(LocalScreen, ATerminalThatFallsBehindHoldsNothingUpAndCatchesUp) {
     fake_host::set_terminal_reading(false);
     for (int count = 0; count < 100; ++count) {

@@ -52,7 +52,9 @@ TEST_F(Ansi, MovesTheCursorButNeverOutOfTheWindow) {
 }
 
 TEST_F(Ansi, SavesRestoresAndReportsThePosition) {
-    for (const char* sequence : {"[12;5H", "[s", "[H", "[1s", "[u"}) dispatch(sequence);
+    for (const char* sequence : {"[12;5H", "[s", "[H", "[1s", "[1u"}) dispatch(sequence);
+    EXPECT_EQ(dispatch("[6n"), "\x1b[1;1R");
+    dispatch("[u");
     EXPECT_EQ(dispatch("[6n"), "\x1b[12;5R");
     EXPECT_EQ(dispatch("[5n"), "\x1b[5n");
 }
@@ -94,6 +96,8 @@ TEST_F(Ansi, BrokenSequencesAreForwardedAsFarAsTheyGotAndNotActedOut) {
         {"xy", "", "y"},
         {"[5;", "[5;", ""},
         {"[5\0H"s, "[5", "\0H"s},
+        {"[1\"A\"B", "[1\"", "A\"B"},  // a quote begins a parameter or ends the sequence
+        {"[\"A\"5B", "[\"A\"5", "B"},
         {fifteen + "2Hx", fifteen + "2H", "x"},
         {fifteen + ";Hx", fifteen + ";", "Hx"},
         {eighty + "2B", eighty, "2B"}};

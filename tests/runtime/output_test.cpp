@@ -36,7 +36,7 @@ TEST_F(Output, SequencesAreSentOnlyInAnsiMode) {
     const auto draw = [] {
         door_print("old");
         door_clear_screen();
-        for (const auto& [row, column] : {std::pair(25, 80), {26, 1}, {0, 1}, {1, 81}}) {
+        for (const auto& [row, column] : {std::pair(25, 80), {26, 1}, {0, 1}, {1, 81}, {1, 0}}) {
             door_goto(row, column);
         }
         goto_clear_eol(5);
@@ -55,6 +55,14 @@ TEST_F(Output, ClearScreenWithoutAnsiStillClearsTheSysopsScreenWhenItIsOff) {
     door_clear_screen();
     EXPECT_THAT(screen_text(), testing::Not(HasSubstr("old")));
     EXPECT_EQ(caller_received(), "old\f");
+
+    // Once the call is to end, its last words are not to be wiped away.
+    door_state.screen_display = true;
+    door_print("last");
+    request_exit();
+    door_clear_screen();
+    EXPECT_THAT(screen_text(), HasSubstr("last"));
+    EXPECT_EQ(caller_received(), "last");
 }
 
 TEST_F(Output, OtherProgramsBiosScrollStopsAboveTheStatusRowsAndItsColourIsKept) {

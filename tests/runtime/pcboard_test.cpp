@@ -46,6 +46,10 @@ TEST_F(Pcboard, CurrentLayoutIsReadHeldAndWrittenBackWithTheMinutesLeft) {
     EXPECT_TRUE(call.screen_display && call.error_correcting && call.caller_ansi);
     EXPECT_FALSE(call.printer_on || call.ansi_in_ng || call.pcb_old_layout);
     EXPECT_FALSE(dos::File(scratch.path("PCBOARD.SYS")));
+    // Without a users file there is no level to show and no record to write.
+    EXPECT_THAT(screen_row(25),
+                testing::AllOf(HasSubstr("ALT-H=HELP"), testing::Not(HasSubstr("Sec="))));
+    EXPECT_EQ(pcb_writeback_field(&user.city), 1);
 
     set_wall_clock({1995, 6, 15, 12, 4, 0});
     door_inkey();
@@ -127,23 +131,25 @@ TEST_F(Pcboard, UsersRecordIsReadAndOnlyMarkedFieldsGoBack) {
               std::tuple("JOHN DOE", "TULSA, OK", "555-0199", " ", "950614"));
     EXPECT_EQ(std::tie(user.security, user.times_on, call.page_length, call.default_protocol),
               std::tuple(200, 700, 50, "Z"));
+    EXPECT_THAT(screen_row(25), StartsWith("06/15/95  Sec=200 "));
 
     user.city = "RENO";
     user.security = 9;
     user.uploads = 513;
     user.message_pointers[38] = {'l', 'a', 's', 't'};
     user.password = "UNMARKED";
-    EXPECT_TRUE(pcb_writeback_field(&user.city) && pcb_writeback_field(&user.security) &&
-                pcb_writeback_field(&user.uploads) &&
-                pcb_writeback_field(&user.message_pointers[38]));
-    EXPECT_FALSE(pcb_writeback_field(&call.caller_name));
+    const void* const marked[] = {&user.city, &user.security, &user.uploads,
+                                  &user.message_pointers[38]};
+    for (const void* field : marked) EXPECT_EQ(pcb_writeback_field(field), 0);
+    EXPECT_EQ(pcb_writeback_field(&call.caller_name), 1);
 
     // Any byte of the message pointers names the four from there, but none beyond them.
     user.message_pointers[2] = {'a', 'b', 'c', 'd'};
     user.message_pointers[3] = {'e', 'f', 'g', 'h'};
     user.message_pointers[38][3] = 'T';
-    EXPECT_TRUE(pcb_writeback_field(&user.message_pointers[2][1]) &&
-                pcb_writeback_field(&user.message_pointers[38][3]));
+    EXPECT_EQ(pcb_writeback_field(&user.message_pointers[2][1]), 0);
+    EXPECT_EQ(pcb_writeback_field(&user.message_pointers[38][3]), 0);
+    EXPECT_EQ(pcb_writeback_field(&user.message_pointers[38][3] + 1), 1);
     door_close();
     EXPECT_EQ(scratch.read("USERS"), sysop_bytes + patched(user_bytes, {{25, "RENO     "},
                                                                         {107, "\x09"},
@@ -155,7 +161,7 @@ TEST_F(Pcboard, UsersRecordIsReadAndOnlyMarkedFieldsGoBack) {
 TEST_F(Pcboard, SysopsRecordIsNeverWritten) {
     ASSERT_EQ(open_with_users(pcboard_sys({{23, word(1)}}), sysop_bytes), door_ok);
     EXPECT_EQ(user.name, "SYSOP");
-    EXPECT_TRUE(pcb_writeback_field(&user.name));
+    EXPECT_EQ(pcb_writeback_field(&user.name), 0);
     door_close();
     EXPECT_EQ(scratch.read("USERS"), sysop_bytes);
 }
@@ -167,7 +173,9 @@ TEST_F(Pcboard, OldUsersRecordsAreShorterAndReadOnly) {
     EXPECT_EQ(std::tie(user.name, user.city, user.last_date, user.last_time),
               std::tuple("", "ERIE", "950614", "21:15"));
     EXPECT_EQ(std::tie(user.password, call.default_protocol), std::tuple(" ", "X"));
-    EXPECT_FALSE(pcb_writeback_field(&user.city));
+    EXPECT_THAT(screen_row(25),
+                testing::AllOf(HasSubstr("ALT-H=HELP"), testing::Not(HasSubstr("Sec="))));
+    EXPECT_EQ(pcb_writeback_field(&user.city), 1);
 }
 
 TEST_F(Pcboard, UsersPathIsNoPortOption) {

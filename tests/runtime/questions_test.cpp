@@ -87,6 +87,17 @@ TEST_F(Pager, DoesNotStopAfterATypedAheadNsOrWithoutAPageLength) {
     EXPECT_EQ(list(repeated(page, 3)), repeated(page, 3));
 }
 
+TEST_F(Pager, EndOfTheCallEndsTheListingOnTheSysopsScreenToo) {
+    start_call();
+    door_state.page_length = 0;
+    set_caller_reading(false);
+    after(1s, hang_up);
+    scratch.write("TEXT", repeated(page, 5000) + "last");
+    page_text_file(scratch.path("TEXT"));
+    EXPECT_TRUE(door_state.exit_requested);
+    EXPECT_THAT(screen_text(), testing::Not(HasSubstr("last")));
+}
+
 TEST_F(Pager, MissingFileIsReported) {
     start_call();
     door_state.input_line = "NEXT";

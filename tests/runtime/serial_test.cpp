@@ -232,13 +232,17 @@ TEST_F(Uart, ComPortBeyondTheFourIsNoPortAtAll) {
     EXPECT_EQ(vectors_and_masks(), as_found);
 }
 
+// The port was never taken, so the modem is not the door's to take off-hook either.
 TEST_F(Uart, NoCarrierAtTheStartEndsTheCallAtOnce) {
+    door_state.offhook_after_drop = true;
     set_carrier(false);
     ASSERT_EQ(door_open(preset_door_block{'1', 10}, ""), door_ok);
     EXPECT_FALSE(data_terminal_ready());
     EXPECT_EQ(wait_key(), key_exit_request);
     door_close();
     EXPECT_EQ(door_state.exit_reason, exit_carrier_lost);
+    EXPECT_LT(elapsed(), 1s);
+    EXPECT_FALSE(data_terminal_ready());
     EXPECT_EQ(caller_received(), "");
 }
 
@@ -372,6 +376,8 @@ TEST_F(Uart, DrainWaitsForASlowLineKeepsTypedKeysAndGivesUpOnAStuckOne) {
     after(1s, [] { set_clear_to_send(true); });
     before_external();
     EXPECT_EQ(caller_received(), "last words\r\n");
+    EXPECT_LT(elapsed(), 1100ms) << "the wait ends with the last byte";
+    EXPECT_FALSE(serial_state.cts_low);
     after_external();
     EXPECT_EQ(door_inkey(), 'Y');
 

@@ -1,9 +1,12 @@
 // The status area and the hot keys.
 
 #include <cstdlib>
+#include <map>
 
 #include "door/runtime/external.h"
+#include "door/runtime/status_area.h"
 #include "tests/runtime/call_fixture.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -15,14 +18,14 @@ std::string row_of(const Fields& columns) {
         .substr(1, columns.rbegin()->first - 1 + columns.rbegin()->second.size());
 }
 
-const std::string door_sys = text_file(52, {{1, "COM1:"},
-                                            {2, "9600"},
-                                            {4, "1"},
-                                            {6, "Y"},
-                                            {10, "ABC"},
-                                            {11, "K\x94ln"},
-                                            {15, "110"},
-                                            {38, "Y"}});
+std::string door_sys_with(const std::map<int, std::string>& changes = {}) {
+    std::map<int, std::string> lines = {{1, "COM1:"}, {2, "9600"},     {4, "1"},    {6, "Y"},
+                                        {10, "ABC"},  {11, "K\x94ln"}, {15, "110"}, {38, "Y"}};
+    for (const auto& [line, text] : changes) lines[line] = text;
+    return text_file(52, lines);
+}
+
+const std::string door_sys = door_sys_with();
 
 TEST_F(Sysop, CallersPageIsLaidOutAndRedrawnEveryMinute) {
     door_state.program_title = "TITLE 1.0";
@@ -42,6 +45,28 @@ TEST_F(Sysop, CallersPageIsLaidOutAndRedrawnEveryMinute) {
     EXPECT_EQ(cell(2, 7).attribute, pc::video::plain);
 }
 
+// A door file may hold any byte. In the status rows each is the glyph of its cell: none rings,
+// moves the cursor or scrolls the door's text away.
+TEST_F(Sysop, ControlBytesOfTheDoorFileAreGlyphsInTheStatusRows) {
+    ASSERT_EQ(
+        open("DOOR.SYS", door_sys_with({{4, "1\n"}, {10, "A\nB\bC\aD\tE"}, {11, "\x1b[2J\r"}})),
+        door_ok);
+    door_print("above");
+    status_update();
+    EXPECT_EQ(screen_row(2), "above");
+    EXPECT_EQ(screen_row(24),
+              row_of({{1, "1\n (9600E) A\nB\bC\aD\tE - \x1b[2J\r"}, {69, "12:00 12:00"}}));
+    EXPECT_EQ(screen_row(25).substr(0, 8), "06/15/95");
+
+    pc::delay(0ms);
+    test::Screen sysop(test::Terminal::sysop);
+    const std::string painted = standard_output();
+    sysop.feed(painted);
+    EXPECT_EQ(sysop.row(2), "above");
+    EXPECT_THAT(sysop.row(24), StartsWith("1◙ (9600E) A◙B◘C•D○E - ←[2J♪ "));
+    EXPECT_EQ(painted.find('\a'), std::string::npos);
+}
+
 TEST_F(Sysop, GenericCallShowsNeitherSpeedNorLevel) {
     ASSERT_EQ(open("GENERIC.SYS", "\r\nCOM1:\r\n10\r\n"), door_ok);
     EXPECT_EQ(screen_row(24), row_of({{69, "12:00 12:00"}}));
@@ -50,10 +75,51 @@ TEST_F(Sysop, GenericCallShowsNeitherSpeedNorLevel) {
 
 TEST_F(Sysop, WithoutAStatusAreaTheWholeScreenIsTheDoors) {
     door_state.status_area_off = true;
-    start_call();
-    sysop_presses(pc::key::alt_h);
+    start_pcboard_call();
     door_print(repeated("\r\n", 30) + "bottom");
+    for (const pc::KeyCode key : {pc::key::alt_h, pc::key::alt_n, pc::key::alt_x}) {
+        sysop_presses(key);
+    }
     EXPECT_EQ(screen_text(), repeated("\n", 24) + "bottom\n");
+}
+
+// The usual terminal of 24 rows shows both status rows below the part of the text that holds the
+// cursor; without a status area it shows just that part.
+class ShortTerminal : public CallTest {
+protected:
+    ShortTerminal() { resize_terminal(24, 80); }
+
+    const test::Screen& shown() {
+        pc::delay(0ms);
+        terminal_.feed(standard_output());
+        return terminal_;
+    }
+
+    test::Screen terminal_{test::Terminal::sysop, 24, 80};
+};
+
+TEST_F(ShortTerminal, KeepsTheStatusRowsAtItsBottom) {
+    ASSERT_EQ(open("DOOR.SYS", door_sys), door_ok);
+    for (int line = 1; line <= 30; ++line) door_print("\r\nline " + std::to_string(line));
+    EXPECT_EQ(shown().row(1), "line 9");
+    EXPECT_EQ(shown().row(22), "line 30");
+    EXPECT_THAT(shown().row(23), StartsWith("1 (9600E) ABC - Köln"));
+    EXPECT_THAT(shown().row(24), StartsWith("06/15/95  Sec=110"));
+    EXPECT_EQ(shown().cursor(), (test::Place{22, 8}));
+
+    sysop_presses(pc::key::alt_h);
+    EXPECT_THAT(shown().row(24), StartsWith("   F3=Print F4=Page F5=Shell"));
+    door_print_ansi("\x1b[2J\x1b[Htop");
+    EXPECT_EQ(shown().row(1), "top");
+    EXPECT_THAT(shown().row(24), StartsWith("   F3=Print F4=Page F5=Shell"));
+}
+
+TEST_F(ShortTerminal, WithoutAStatusAreaShowsThePartThatHoldsTheCursor) {
+    door_state.status_area_off = true;
+    start_call();
+    for (int line = 1; line <= 30; ++line) door_print("\r\nline " + std::to_string(line));
+    EXPECT_EQ(shown().row(1), "line 7");
+    EXPECT_EQ(shown().row(24), "line 30");
 }
 
 TEST_F(Sysop, AltHTurnsThePagesEvenWhenTheOtherKeysAreOff) {
@@ -81,6 +147,14 @@ TEST_F(Sysop, AltHTurnsThePagesEvenWhenTheOtherKeysAreOff) {
 
     sysop_presses(pc::key::alt_h);
     EXPECT_EQ(screen_row(24), row_of({{1, "7 (9600E) SYSOP"}, {69, "12:00 11:40"}}));
+}
+
+TEST_F(Sysop, LocalSpeedHasNoUartToShow) {
+    start_pcboard_call({{18, "Local"}});
+    sysop_presses(pc::key::alt_h);
+    sysop_presses(pc::key::alt_h);
+    EXPECT_EQ(screen_row(25),
+              row_of({{4, "Carrier : Local"}, {21, "Uart   : N/A"}, {51, "DSR: 0 DTR: 0"}}));
 }
 
 TEST_F(Sysop, SwitchesShowOnTheScreenAndGoBackToTheBoard) {
@@ -115,8 +189,15 @@ TEST_F(Sysop, F9BlanksTheScreenUntilItIsPressedAgain) {
     sysop_presses(function(9));
     door_print("unseen");
     door_inkey();
+    sysop_presses(pc::key::alt_h);
+    status_clear();
     EXPECT_EQ(screen_text(), repeated("\n", 25));
+    EXPECT_EQ(cell(25, 1).attribute, pc::video::plain);
     EXPECT_EQ(caller_received(), "unseen");
+
+    // The board's letter waits for the screen; only the node is drawn meanwhile.
+    sysop_presses(pc::key::alt_n);
+    EXPECT_EQ(screen_row(24), "7");
 
     sysop_presses(function(9));
     EXPECT_EQ(screen_row(1), "<Screen Display On>");
@@ -130,6 +211,7 @@ TEST_F(Sysop, ChatEchoesBothSidesUntilTheSysopsEscape) {
     after(2s, [] { type("yes\r"); });
     after(3s, [] {
         EXPECT_EQ(screen_row(3), "yes");
+        press(function(1));
         press(pc::key::escape);
     });
     EXPECT_EQ(sysop_presses(function(10)), no_key);

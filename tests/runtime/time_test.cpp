@@ -2,6 +2,7 @@
 #include "door/runtime/serial/serial.h"
 #include "door/runtime/timer_watch.h"
 #include "platform/pc/ports.h"
+#include "platform/pc/uart.h"
 #include "tests/runtime/call_fixture.h"
 
 namespace {
@@ -72,6 +73,13 @@ TEST_F(Time, CreditLengthensTheCallUpToTheEvent) {
     EXPECT_EQ(door_state.exit_reason, exit_time_expired);
 }
 
+TEST_F(Time, OnlyPcboardSysTakesCredits) {
+    start_call();
+    adjust_time_allowed(25);
+    EXPECT_EQ(door_state.time_credit_minutes, 0);
+    EXPECT_EQ(minutes_left(), 600);
+}
+
 TEST_F(Watch, WarnsEveryIdleMinuteFromTheSecondAndEndsAtTheFifth) {
     start_call();
     for (int minute = 1; minute <= 5; ++minute) {
@@ -130,8 +138,14 @@ TEST_F(Watch, TenthFailedCarrierTestEndsTheCallHoweverFarApart) {
     EXPECT_EQ(door_state.exit_reason, exit_carrier_lost);
 }
 
+// A UART stands where the driver would look, without a carrier for the first seconds: a local call
+// neither tests it nor rings it.
 TEST_F(Watch, LocalCallHasNoCarrierToLoseAndGetsNoBell) {
+    constexpr std::uint16_t com1_base = 0x3F8;
+    serial_state.uart_base = com1_base;
+    pc::uart::connect(com1_base, 4);
     set_carrier(false);
+    after(10s, [] { set_carrier(true); });
     ASSERT_EQ(door_open(preset_door_block{'0', 60}, ""), door_ok);
     EXPECT_EQ(wait_key(), key_exit_request);
     EXPECT_EQ(door_state.exit_reason, exit_keyboard_idle);

@@ -162,9 +162,9 @@ door_open_result read_pcboard_user(std::string_view path) {
     return door_ok;
 }
 
-bool pcb_writeback_field(const void* field) {
+int pcb_writeback_field(const void* field) {
     if (door_state.pcb_old_layout) users_record_changed = false;
-    if (door_state.pcb_old_layout || !users_file_handle) return false;
+    if (door_state.pcb_old_layout || !users_file_handle) return field_not_marked;
     bool found = false;
     for_each_field(door_state.user_record,
                    [&](auto& member, std::size_t offset, std::size_t width) {
@@ -173,8 +173,9 @@ bool pcb_writeback_field(const void* field) {
                        found = true;
                    });
     if (!found) found = write_back_message_pointers(field);
-    if (found) users_record_changed = true;
-    return found;
+    if (!found) return field_not_marked;
+    users_record_changed = true;
+    return field_marked;
 }
 
 void write_back_pcboard_user() {
