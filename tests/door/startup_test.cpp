@@ -287,8 +287,9 @@ TEST_F(DoorStart, NodeArgumentWithAnLOrWithoutADigitRunsLocallyAsNodeOne) {
     EXPECT_TRUE(board.exists("NODE1"));
     EXPECT_FALSE(board.exists("NODE2"));
 
+    // The screen is painted from the top, so the menu's prompt can show before the status row.
     Call call(with_arguments({"KALDRO", "3"}, Console::terminal));
-    EXPECT_THAT(call.sysop().expect_on_screen("Your command?").screen().row(24),
+    EXPECT_THAT(call.sysop().expect_on_screen(status_line).screen().row(24),
                 HasSubstr(status_line));
     EXPECT_TRUE(board.exists("NODE3"));
 }
