@@ -38,6 +38,16 @@ TEST_F(MainMenu, InvalidCommandDropsWhatWasTypedAhead) {
     call.caller().expect("Last call        : 950615").expect("Error correction : yes");
 }
 
+TEST_F(MainMenu, ControlBytesOfTheDoorFileShowAsBlanksInTheCallerInformation) {
+    board.log_on({.name = "JOHN\nSMITH", .city = "OS\aLO\x1b[2J"});
+    Call call(board);
+    call.command("I").expect("Error correction");
+    const std::string& received = call.caller().received();
+    const std::string shown = received.substr(received.rfind("\x1b[2J") + 1);
+    EXPECT_THAT(shown, AllOf(HasSubstr("JOHN SMITH"), HasSubstr("OS LO [2J"), Not(HasSubstr("\a")),
+                             Not(HasSubstr("\x1b[2J"))));
+}
+
 TEST_F(MainMenu, ColoursCanBeSwitchedOffAndOnAgain) {
     board.write("MAINMENU.SCR", "\033[1;31mIn colour\033[2C.");
     board.write("MAINMENU.BBS", "\033[1;31mPlain\033[2C\t100%s");
