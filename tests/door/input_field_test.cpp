@@ -46,6 +46,7 @@ const Edit edits[] = {
     {"NothingGoesBeforeTheMinus", money, "-1.5", insert + "-3", "[-1.5    ]", "-1.5", 2},
     {"NoGapInANumber", money, "", "12" + right + "3.", "[12      ]", "12", 2},
     {"NoDigitIsNoNumber", money, "", "-.", "[-.      ]", ""},
+    {"NoPointBehindAGap", money, "", "12" + right + right + right + "4", "[12      ]", "12", 1},
     {"RightAlignedNumberIsEditedAsItsValue",
      {"F", 'N', 19},
      std::string(17, ' ') + "87",
@@ -57,6 +58,8 @@ const Edit edits[] = {
     {"QuestionMarkIsALogical", logical, "T", "?", "[?]", "?"},
     {"BrokenLogicalIsTypedAnew", logical, "x", "", "[ ]", ""},
     {"FourDigitYearIsTypedWhole", date, "", "12/25/1993", "[12/25/1993        ]", "19931225"},
+    {"CutAndMendedDateIsStored", date, "", "12/25/1993        7\b", "[12/25/1993        ]",
+     "19931225", 1},
     {"UntouchedDateKeepsItsCentury", date, "19300517", end, "[05/17/30          ]", "19300517"},
     {"BlankDateIsTypedAnew", date, "", "05/17/93", "F : [05/17/93          ]", "19930517"},
     {"NulsArePadding", word, {'a', 'b', '\0', '\0'}, end + "c", "[abc   ]", "abc"},
@@ -96,6 +99,20 @@ TEST_P(FieldEditor, ShowsAndStores) {
 
 INSTANTIATE_TEST_SUITE_P(, FieldEditor, testing::ValuesIn(edits),
                          [](const auto& test) { return test.param.name; });
+
+// What is left of a date after a key found no room is another date, or none.
+TEST(FieldEditorDates, ADateThatWasCutIsNeverStored) {
+    Board board;
+    board.serve({date}, {{"19991231"}});
+    Call call(board);
+    Peer& caller = call.command("B").answer("]uit", "1\r").expect("F : ");
+    caller.send(ctrl_y + "September 25, 19934\r").expect("not a valid date").answer("key", " ");
+    caller.answer("]uit", "1\r").expect("F : ");
+    caller.send(ctrl_y + "September 25, 1993" + insert + home + "1\r").expect("not a valid date");
+    caller.answer("key", " ").expect("]uit");
+    EXPECT_EQ(board.records(), (Rows{{"19991231"}}));
+    EXPECT_EQ(std::ranges::count(caller.text(), '\a'), 1);
+}
 
 }  // namespace
 }  // namespace test

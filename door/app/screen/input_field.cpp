@@ -25,6 +25,7 @@ struct Editor {
     int width = 0;
     bool numeric = false;
     bool logical = false;
+    bool date = false;
     int decimals = 0;
 
     std::string text;
@@ -32,6 +33,7 @@ struct Editor {
     int limit = 0;  // characters can be typed before this position
     bool point_entered = false;
     bool text_unseen = false;  // it holds an existing value that was too wide to show
+    bool cut = false;          // a character found no room, and nothing was taken away since
 
     char& at(int index) { return text[static_cast<std::size_t>(index)]; }
     bool takes_point() const { return numeric && decimals > 0; }
@@ -106,12 +108,14 @@ void delete_character(Editor& editor) {
     if (editor.point_at(position)) forget_point(editor);
 
     editor.text.erase(static_cast<std::size_t>(position), 1).push_back(' ');
+    editor.cut = false;
     print_up_to(editor, editor.width);
     back_to(editor, position);
 }
 
 void clear(Editor& editor) {
     blank_text(editor);
+    editor.cut = false;
     ansi_restore_cursor();
     bbs_print(editor.text);
     ansi_restore_cursor();
@@ -122,6 +126,7 @@ void backspace(Editor& editor) {
     if (!editor.has_cursor_keys()) {
         ansi_rubout(1);
         editor.at(--editor.position) = ' ';
+        editor.cut = false;
         return;
     }
     back_to(editor, editor.position - 1);
@@ -151,6 +156,7 @@ void handle_extended_key(Editor& editor, pc::KeyCode key) {
 void open_gap(Editor& editor) {
     const int gap = editor.position;
     const bool loses_point = editor.point_at(editor.limit - 1);
+    if (editor.at(editor.limit - 1) != ' ') editor.cut = true;
 
     print_up_to(editor, editor.limit - 1);
     while (editor.position > gap) {
@@ -212,14 +218,19 @@ void handle_character(Editor& editor, pc::KeyCode key) {
     } else if (key == pc::key::backspace && editor.position > 0) {
         backspace(editor);
     } else if (editor.position >= editor.limit || (typable && !accepts(editor, key))) {
+        if (typable && editor.position >= editor.limit) editor.cut = true;
         bbs_print("\a");
     } else if (typable) {
         type_character(editor, static_cast<char>(key));
     }
 }
 
+// Behind a gap the point would make the number none: the caller is left at the limit instead.
 void place_point_when_due(Editor& editor) {
     if (!editor.takes_point() || editor.point_entered || editor.position != editor.limit) return;
+    std::string with_point = editor.text;
+    with_point[static_cast<std::size_t>(editor.position)] = '.';
+    if (!is_number_so_far(with_point)) return;
     note_point(editor);
     store(editor, '.');
 }
@@ -285,6 +296,7 @@ std::string input_field(int width, char type, int decimals,
     editor.width = width;
     editor.numeric = type == dbase::numeric_field;
     editor.logical = type == dbase::logical_field;
+    editor.date = type == dbase::date_field;
     editor.decimals = decimals;
     blank_text(editor);
 
@@ -307,7 +319,9 @@ std::string input_field(int width, char type, int decimals,
 
     edit(editor);
 
-    // The form that is shown has no century, so an untouched date must not be read back from it.
+    // A date that lost a character is not the one typed, and comes back as no date at all. The form
+    // that is shown has no century, so an untouched date must not be read back from it.
+    if (editor.date && editor.cut) return std::string(editor.text.size(), ' ');
     if (editing_date && editor.text == as_shown) return std::string(value);
     return as_value(editor, editor.text);
 }
