@@ -41,7 +41,8 @@ bool is_field_value(const field_info& field, std::string_view text) {
     const std::string_view value = strip_blanks(text);
     if (value.empty()) return true;
     switch (field.type) {
-        case numeric_field: return is_number(value);
+        case numeric_field:
+        case float_field: return is_number(value);
         case logical_field: return is_logical(value);
         case date_field:
             return value.size() == date_length && parse_day(value, stored_date).has_value();

@@ -40,6 +40,11 @@ inline constexpr char numeric_field = 'N';
 inline constexpr char date_field = 'D';
 inline constexpr char logical_field = 'L';
 inline constexpr char memo_field = 'M';
+inline constexpr char float_field = 'F';  // dBASE IV: a number, stored as a numeric field is
+
+constexpr bool is_number_type(char type) {
+    return type == numeric_field || type == float_field;
+}
 
 // Fields of these types have one length only.
 inline constexpr int date_length = 8;

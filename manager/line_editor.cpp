@@ -263,7 +263,8 @@ void open_box(Line& line, const std::optional<Prefill>& edit_prefill) {
 
 LineFormat line_format_of(const dbase::field_info& field) {
     switch (field.type) {
-        case dbase::numeric_field: return {field.length, LineKind::number, field.decimals};
+        case dbase::numeric_field:
+        case dbase::float_field: return {field.length, LineKind::number, field.decimals};
         case dbase::date_field: return {LineFormat::date_box_width, LineKind::date};
         case dbase::logical_field: return {field.length, LineKind::logical};
         default: return {field.length};

@@ -20,7 +20,7 @@ std::optional<std::string> stored_value(const dbase::field_info& field, const Ty
     std::optional<std::string> value = typed.text;
     if (field.type == dbase::date_field) {
         value = typed.cut ? std::nullopt : dbase::parse_any_date(typed.text);
-    } else if (field.type == dbase::numeric_field) {
+    } else if (dbase::is_number_type(field.type)) {
         value = as_number(typed.text);
     }
     if (value && !dbase::is_field_value(field, *value)) return std::nullopt;

@@ -13,6 +13,7 @@ TEST(KitFieldValues, OnlyWhatEveryReaderTakesIsAValue) {
     const field_info logical{"PAID", 'L', 1, 0};
     const field_info date{"POSTED", 'D', 8, 0};
     const field_info text{"ITEM", 'C', 10, 0};
+    const field_info floating{"RATE", 'F', 10, 2};
     struct Case {
         const field_info& field;
         const char* text;
@@ -29,6 +30,7 @@ TEST(KitFieldValues, OnlyWhatEveryReaderTakesIsAValue) {
         {logical, "9", false},       {date, "19931225", true},     {date, "        ", true},
         {date, "19930229", false},   {date, "12/25/93", false},    {date, "1993122", false},
         {date, "2019122", false},    {text, "1-2-3 x", true},      {text, "", true},
+        {floating, "-1.5", true},    {floating, "x-y", false},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(is_field_value(each.field, each.text), each.is_value)

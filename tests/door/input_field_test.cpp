@@ -46,6 +46,7 @@ const Edit edits[] = {
     {"NothingGoesBeforeTheMinus", money, "-1.5", insert + "-3", "[-1.5    ]", "-1.5", 2},
     {"NoGapInANumber", money, "", "12" + right + "3.", "[12      ]", "12", 2},
     {"NoDigitIsNoNumber", money, "", "-.", "[-.      ]", ""},
+    {"FloatIsANumber", {"F", 'F', 10, 2}, "", "x-1.5", "[-1.5      ]", "-1.5", 1},
     {"NoPointBehindAGap", money, "", "12" + right + right + right + "4", "[12      ]", "12", 1},
     {"RightAlignedNumberIsEditedAsItsValue",
      {"F", 'N', 19},

@@ -49,7 +49,7 @@ bool admit_value(const Walk& walk, std::string_view value) {
 // Cutting a number would store another number: a job number of 11 digits in a field of 5 names no
 // job at all.
 bool fits_field(const dbase::field_info& field, std::string_view value) {
-    if (field.type != dbase::numeric_field) return true;
+    if (!dbase::is_number_type(field.type)) return true;
     const std::string_view number = dos::trim_right(value);
     return number.substr(std::min(number.find_first_not_of(' '), number.size())).size() <=
            static_cast<std::size_t>(field.length);

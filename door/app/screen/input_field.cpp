@@ -294,7 +294,7 @@ std::string input_field(int width, char type, int decimals,
     if (type == dbase::date_field) width = std::max(width, date_answer_width);
     Editor editor;
     editor.width = width;
-    editor.numeric = type == dbase::numeric_field;
+    editor.numeric = dbase::is_number_type(type);
     editor.logical = type == dbase::logical_field;
     editor.date = type == dbase::date_field;
     editor.decimals = decimals;
