@@ -43,9 +43,12 @@ TEST_F(MainMenu, ControlBytesOfTheDoorFileShowAsBlanksInTheCallerInformation) {
     Call call(board);
     call.command("I").expect("Error correction");
     const std::string& received = call.caller().received();
-    const std::string shown = received.substr(received.rfind("\x1b[2J") + 1);
+    const std::string clear = "\x1b[2J";
+    const std::size_t title = received.find("this is what the board told us");
+    ASSERT_NE(title, std::string::npos);
+    const std::string shown = received.substr(received.rfind(clear, title) + clear.size());
     EXPECT_THAT(shown, AllOf(HasSubstr("JOHN SMITH"), HasSubstr("OS LO [2J"), Not(HasSubstr("\a")),
-                             Not(HasSubstr("\x1b[2J"))));
+                             Not(HasSubstr(clear))));
 }
 
 TEST_F(MainMenu, ColoursCanBeSwitchedOffAndOnAgain) {
