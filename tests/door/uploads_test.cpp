@@ -154,16 +154,16 @@ TEST_P(EachArchiver, LongNameIsOneNameInRecordArchiveAndDownload) {
 TEST_F(Uploads, FilesOfOneNameInOneBatchAreKeptApart) {
     Call call(board);
     Peer& caller = call.command("A").answer("Upload your files now", "Y\r");
-    upload(caller, {{"a/NOTES.TXT", "first"}, {"b/NOTES.TXT", "second"}}, {"sb"});
-    caller.expect("[  1] NOTES.TXT\r\n[  2] NOTES~1.TXT");
+    upload(caller, {{"a/MINUTES.TXT", "first"}, {"b/MINUTES.TXT", "second"}}, {"sb"});
+    caller.expect("[  1] MINUTES.TXT\r\n[  2] MINUTE~1.TXT");
     pick(caller, 1);
     pick(caller, 1).expect("Thank you");
     EXPECT_EQ(call.quit(), 0);
 
     EXPECT_EQ(board.records(),
-              (Rows{{"JOHN SMITH", "1", "NOTES.TXT"}, {"JOHN SMITH", "2", "NOTES~1.TXT"}}));
-    EXPECT_EQ(archived("1.ZIP"), (Files{{"1", report_of(1)}, {"NOTES.TXT", "first"}}));
-    EXPECT_EQ(archived("2.ZIP"), (Files{{"2", report_of(2)}, {"NOTES~1.TXT", "second"}}));
+              (Rows{{"JOHN SMITH", "1", "MINUTES.TXT"}, {"JOHN SMITH", "2", "MINUTE~1.TXT"}}));
+    EXPECT_EQ(archived("1.ZIP"), (Files{{"1", report_of(1)}, {"MINUTES.TXT", "first"}}));
+    EXPECT_EQ(archived("2.ZIP"), (Files{{"2", report_of(2)}, {"MINUTE~1.TXT", "second"}}));
 }
 
 TEST_F(Uploads, ExactNameComesBeforePartOfOne) {

@@ -60,6 +60,14 @@ ShortName split_at_extension(std::string_view name) {
     return {std::string(name.substr(0, dot)), std::string(name.substr(dot + 1))};
 }
 
+// A namesake that came numbered, MINUTES~1 say, must not lose its number when its stem is cut: it
+// would become a name that says nothing of the file it follows.
+bool cut_loses_number(std::string_view stem, std::size_t room) {
+    const std::size_t mark = stem.rfind('~');
+    return stem.size() > room && mark != std::string_view::npos && mark + 1 < stem.size() &&
+           std::ranges::all_of(stem.substr(mark + 1), dos::is_digit);
+}
+
 std::string with_short_characters(std::string text) {
     std::ranges::replace_if(
         text, [](char character) { return !is_short_name_character(character); },
@@ -134,7 +142,7 @@ std::string record_file_name(std::string_view name, std::size_t width,
     width = std::min(width, max_record_file_name);
     if (ending.size() >= width) ending.clear();  // a stem of one would not fit beside it
     const std::size_t room = std::min(max_short_stem, width - ending.size());
-    for (int number = 0; number <= max_name_numbers; ++number) {
+    for (int number = cut_loses_number(stem, room) ? 1 : 0; number <= max_name_numbers; ++number) {
         const std::string mark = number == 0 ? "" : "~" + std::to_string(number);
         if (mark.size() >= room) break;
         const std::string candidate = stem.substr(0, room - mark.size()) + mark + ending;
