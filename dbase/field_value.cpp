@@ -1,19 +1,10 @@
 #include "dbase/field_value.h"
 
 #include "dbase/calendar.h"
+#include "platform/dos/text.h"
 
 namespace dbase {
 namespace {
-
-std::string_view strip_blanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool is_number(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
@@ -22,7 +13,7 @@ bool is_number(std::string_view text) {
     for (const char c : text) {
         if (c == '.' && !point_seen) {
             point_seen = true;
-        } else if (is_digit(c)) {
+        } else if (dos::is_digit(c)) {
             digit_seen = true;
         } else {
             return false;
@@ -38,7 +29,7 @@ bool is_logical(std::string_view text) {
 }  // namespace
 
 bool is_field_value(const field_info& field, std::string_view text) {
-    const std::string_view value = strip_blanks(text);
+    const std::string_view value = dos::trim(text);
     if (value.empty()) return true;
     switch (field.type) {
         case numeric_field:

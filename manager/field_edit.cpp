@@ -1,6 +1,5 @@
 #include "manager/field_edit.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -68,7 +67,7 @@ std::optional<std::string> edit_date(const dbase::field_info& info, const std::s
 // Other programs store numbers right-aligned; the box starts from the number itself.
 std::string starting_text(const dbase::field_info& info, const std::string& stored) {
     if (!dbase::is_number_type(info.type)) return stored;
-    return stored.substr(std::min(stored.find_first_not_of(' '), stored.size()));
+    return std::string(dos::trim_left(stored));
 }
 
 std::optional<std::string> edit_value(dbase::field_number field) {

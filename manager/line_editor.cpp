@@ -158,19 +158,13 @@ bool accepts(const Line& line, char character) {
     return false;
 }
 
-std::string_view without_blanks_around(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view()
-                                           : dos::trim_right(text.substr(first));
-}
-
 // Whether every reader would still take the text, or, for a number that is being typed, would take
 // it once one more digit is typed behind it.
 bool keeps_shape(LineKind kind, std::string_view text) {
     switch (kind) {
         case LineKind::number:
             return dbase::is_field_value({.name = {}, .type = dbase::numeric_field},
-                                         std::string(without_blanks_around(text)) + '0');
+                                         std::string(dos::trim(text)) + '0');
         case LineKind::logical:
             return dbase::is_field_value({.name = {}, .type = dbase::logical_field}, text);
         default: return true;

@@ -33,6 +33,15 @@ std::string_view trim_right(std::string_view text) {
     return trim_right_char(text, ' ');
 }
 
+std::string_view trim_left(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    return text;
+}
+
+std::string_view trim(std::string_view text) {
+    return trim_left(trim_right(text));
+}
+
 std::string_view trim_right_char(std::string_view text, char character) {
     while (text.ends_with(character)) text.remove_suffix(1);
     return text;

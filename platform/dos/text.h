@@ -41,6 +41,8 @@ bool contains_upper(std::string_view text, std::string_view upper_part);
 
 // These give a view of their argument.
 std::string_view trim_right(std::string_view text);
+std::string_view trim_left(std::string_view text);
+std::string_view trim(std::string_view text);  // blanks at both ends
 std::string_view trim_right_char(std::string_view text, char character);
 std::string_view before_first(std::string_view text, char character);  // all of it without one
 

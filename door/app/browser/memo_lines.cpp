@@ -1,9 +1,8 @@
 #include "door/app/browser/memo_lines.h"
 
-#include <algorithm>
+#include <string>
 
 #include "door/app/screen/output.h"
-#include "platform/pc/keyboard.h"
 
 namespace door {
 
@@ -32,11 +31,7 @@ std::vector<std::size_t> memo_index_lines(std::string_view text) {
 std::string visible_text(std::string_view line) {
     std::string text(line);
     std::erase_if(text, [](char character) { return character == '\r' || character == '\n'; });
-    std::ranges::replace_if(
-        text,
-        [](char character) { return !pc::key::is_typable(static_cast<unsigned char>(character)); },
-        ' ');
-    return text;
+    return shown_as_text(text);
 }
 
 }  // namespace door

@@ -50,9 +50,7 @@ bool admit_value(const Walk& walk, std::string_view value) {
 // job at all.
 bool fits_field(const dbase::field_info& field, std::string_view value) {
     if (!dbase::is_number_type(field.type)) return true;
-    const std::string_view number = dos::trim_right(value);
-    return number.substr(std::min(number.find_first_not_of(' '), number.size())).size() <=
-           static_cast<std::size_t>(field.length);
+    return dos::trim(value).size() <= static_cast<std::size_t>(field.length);
 }
 
 std::string suited_value(const Walk& walk, std::string_view value) {

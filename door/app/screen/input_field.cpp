@@ -251,7 +251,7 @@ void edit(Editor& editor) {
 
 void start_from(Editor& editor, std::string_view existing) {
     // Other programs store numbers right-aligned; they are edited as their values.
-    if (editor.numeric) existing.remove_prefix(existing.find_first_not_of(' '));
+    if (editor.numeric) existing = dos::trim_left(existing);
     editor.text = existing;
     editor.text.resize(static_cast<std::size_t>(editor.width), ' ');
     editor.text_unseen = editor.width > widest_frame;

@@ -60,6 +60,14 @@ std::string_view plain_start_of(std::string_view text) {
 
 }  // namespace
 
+std::string shown_as_text(std::string_view text) {
+    std::string shown(text);
+    std::ranges::replace_if(
+        shown, [](char byte) { return !pc::key::is_typable(static_cast<unsigned char>(byte)); },
+        ' ');
+    return shown;
+}
+
 void bbs_print(std::string_view text) {
     BothSides sides;
     while (!text.empty()) {

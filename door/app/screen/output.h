@@ -1,6 +1,7 @@
 // Everything that the application shows: to the caller, and mirrored on the sysop's screen.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "door/app/screen/prompts.h"
@@ -29,6 +30,10 @@ enum class Colour { black = 1, red, green, yellow, blue, magenta, cyan, white };
 
 // Prints a text as it is. Whatever comes from data goes through here or through a %s.
 void bbs_print(std::string_view text);
+
+// The text with each control byte, which would move or ring on both screens, made a blank. For data
+// that is shown but was written by another program: a door file, a stored memo.
+std::string shown_as_text(std::string_view text);
 
 void bbs_printf(std::string_view pattern, const auto&... arguments) {
     bbs_print(dos::format(pattern, arguments...));

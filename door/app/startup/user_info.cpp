@@ -1,30 +1,17 @@
 #include "door/app/startup/user_info.h"
 
-#include <algorithm>
-#include <string>
-
 #include "door/app/entry/profile.h"
 #include "door/app/screen/input_field.h"
 #include "door/app/screen/output.h"
 #include "door/runtime/door_state.h"
 #include "door/runtime/output.h"
-#include "platform/pc/keyboard.h"
 
 namespace door {
 namespace {
 
-// What the board wrote is shown as text: a control byte in it, a line feed in a name say, would
-// move the cursor on both screens, so it shows as a blank.
-std::string as_text(std::string_view value) {
-    std::string text(value);
-    std::ranges::replace_if(
-        text, [](char byte) { return !pc::key::is_typable(static_cast<unsigned char>(byte)); },
-        ' ');
-    return text;
-}
-
+// What the board wrote, a line feed in a name say, must not move the cursor.
 void show_item(Prompt label, std::string_view value) {
-    bbs_printf("%s %s\r\n", prompt(label), as_text(value));
+    bbs_printf("%s %s\r\n", prompt(label), shown_as_text(value));
 }
 
 // Each door file shows only what it can know.
@@ -86,7 +73,7 @@ void offer_profile_edit() {
 void show_user_info() {
     clear_screen();
     door_newline();
-    print_in(Colour::yellow, "%s%Fs ", as_text(door_state.caller_first_name),
+    print_in(Colour::yellow, "%s%Fs ", shown_as_text(door_state.caller_first_name),
              prompt(Prompt::info_title));
     ansi_fg(Colour::white);
     door_newline();
