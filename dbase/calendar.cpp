@@ -116,6 +116,16 @@ int full_year(int two_digits) {
     return earliest + (two_digits - earliest % century + century) % century;
 }
 
+bool has_short_year(date_type type) {
+    return date_forms[type - 1].find('y') != std::string_view::npos;
+}
+
+Day with_century_of(Day before, Day day) {
+    if (before.year % century != day.year % century) return day;
+    const Day kept{before.year, day.month, day.day};
+    return is_real(kept) ? kept : day;
+}
+
 std::optional<Day> parse_day(std::string_view text, date_type type) {
     text = dos::trim_right(text);
     Day day;

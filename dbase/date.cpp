@@ -41,12 +41,19 @@ kit_status ctsget(std::string& time, TimeType type) {
 }
 
 std::optional<std::string> parse_any_date(std::string_view text) {
-    std::string stored;
-    for (date_type type = 1; type <= date_type_count; ++type) {
-        dset_status(status_ok);
-        if (cds2s(stored, stored_date, text, type) == status_ok) return stored;
-    }
+    return parse_date_over(text, {});
+}
+
+std::optional<std::string> parse_date_over(std::string_view text, std::string_view stored) {
     dset_status(status_ok);
+    const std::optional<Day> before = parse_day(stored, stored_date);
+    for (date_type type = 1; type <= date_type_count; ++type) {
+        std::optional<Day> day = parse_day(text, type);
+        if (!day) continue;
+        if (before && has_short_year(type)) *day = with_century_of(*before, *day);
+        std::string converted;
+        if (format_day(converted, *day, stored_date) == status_ok) return converted;
+    }
     return std::nullopt;
 }
 

@@ -37,4 +37,9 @@ kit_status ctsget(std::string& time, TimeType type);
 // A typed date in the stored form: the first type that accepts it wins. Clears the kit's status.
 std::optional<std::string> parse_any_date(std::string_view text);
 
+// The same for a date typed in place of a stored one. Both programs show a year in two digits, so a
+// year typed, or left, as the two digits of the stored year keeps the stored year's century: an
+// edit of the day alone must not move the date into another century.
+std::optional<std::string> parse_date_over(std::string_view text, std::string_view stored);
+
 }  // namespace dbase

@@ -52,10 +52,7 @@ std::optional<std::string> edit_date(const dbase::field_info& info, const std::s
     const ShownDate shown = shown_date(stored);
     const TypedLine typed = edit_typed_line(line_format_of(info),
                                             Prefill{shown.valid ? shown.text : stored, shown.text});
-
-    // The box does not show the century, so reading an untouched date back could change it.
-    if (shown.valid && !typed.cut && dos::trim_right(typed.text) == shown.text) return std::nullopt;
-    if (auto date = stored_value(info, typed)) return date;
+    if (auto date = stored_value(info, typed, stored)) return date;
 
     print(Ink::warning,
           "\n *** ERROR - Invalid Date - Try Using MM/DD/YY format ***"

@@ -16,10 +16,11 @@ std::string as_number(const std::string& typed) {
 
 }  // namespace
 
-std::optional<std::string> stored_value(const dbase::field_info& field, const TypedLine& typed) {
+std::optional<std::string> stored_value(const dbase::field_info& field, const TypedLine& typed,
+                                        std::string_view typed_over) {
     std::optional<std::string> value = typed.text;
     if (field.type == dbase::date_field) {
-        value = typed.cut ? std::nullopt : dbase::parse_any_date(typed.text);
+        value = typed.cut ? std::nullopt : dbase::parse_date_over(typed.text, typed_over);
     } else if (dbase::is_number_type(field.type)) {
         value = as_number(typed.text);
     }

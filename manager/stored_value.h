@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dbase/table.h"
 #include "manager/line_editor.h"
@@ -10,7 +11,10 @@
 namespace manager {
 
 // A date in its stored form, a number without digits as a blank, anything else as typed. Nothing
-// when the field cannot take it, such as a date that is none or that did not fit its box.
-std::optional<std::string> stored_value(const dbase::field_info& field, const TypedLine& typed);
+// when the field cannot take it, such as a date that is none or that did not fit its box. A date
+// typed over a stored one keeps its century where the year's two digits are left as they were
+// shown.
+std::optional<std::string> stored_value(const dbase::field_info& field, const TypedLine& typed,
+                                        std::string_view typed_over = {});
 
 }  // namespace manager

@@ -54,6 +54,27 @@ TEST(KitDates, AShortYearLiesFrom79YearsBackTo20Ahead) {
     }
 }
 
+// The editors show a year in two digits; the stored date gives their century.
+TEST(KitDates, ADateTypedOverAStoredOneKeepsTheCenturyOfTheSameTwoDigits) {
+    struct Case {
+        std::string_view typed, stored, parsed;
+    };
+    for (const auto [typed, stored, parsed] : {
+             Case{"03/11/45", "19450310", "19450311"},    // the day changed, the year left
+             Case{"12/21/30", "18301225", "18301221"},    // far back
+             Case{"21-Dec-30", "18301225", "18301221"},   // other forms with two digits
+             Case{"30.12.21", "18301225", "18301221"},    //
+             Case{"03/11/46", "19450310", "20460311"},    // other digits: the usual window
+             Case{"03/11/1845", "19450310", "18450311"},  // a year typed whole is that year
+             Case{"02/29/00", "19000228", "20000229"},    // 1900 had no 29 February
+             Case{"03/11/45", "", "20450311"},            // nothing stored: the usual window
+             Case{"03/11/45", "garbage!", "20450311"},    //
+         }) {
+        EXPECT_EQ(parse_date_over(typed, stored), parsed) << typed << " over " << stored;
+    }
+    EXPECT_EQ(parse_date_over("13/11/45", "19450310"), std::nullopt);
+}
+
 TEST(KitDates, TodayAndNow) {
     std::string date, long_time, short_time;
     dos::DateTime now;

@@ -161,6 +161,21 @@ TEST_F(BrowserEdit, AnEditedValueIsOneThatEveryReaderTakes) {
     EXPECT_EQ(std::ranges::count(call.caller().text(), '\a'), 4);
 }
 
+// The record shows a year in two digits, which would read as another century.
+TEST_F(BrowserEdit, AnEditedDateKeepsItsCentury) {
+    board.serve({{"OWNER"}, {"SENT", 'D', 8}, {"DUE", 'D', 8}, {"NEXT", 'D', 8}},
+                {{"John Smith", "19450310", "18301225", "19450310"}});
+    Browse call(board);
+    EXPECT_EQ(call.row(5), "[  2]  SENT : 03/10/45");
+    call.caller().send("2\r").expect("SENT : [03/10/45          ]");
+    call.press(key::right + key::right + key::right + "11\r");
+    call.press("3\r" + key::right + key::right + key::right + key::right + "1\r");
+    call.press("4\r" + key::clear_line + "03/11/46\r");
+    EXPECT_EQ(call.row(5), "[  2]  SENT : 03/11/45");
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")),
+              "John Smith|1945-03-11|1830-12-21|2046-03-11\n");
+}
+
 TEST_F(BrowserEdit, AChoiceFieldIsTypedAfreshAsInRecordEntry) {
     board.serve({{"OWNER"}, {"KIND", 'C', 8}}, {{"ANN", "Boats"}}, {{}, {"", "CHOICE"}});
     Browse call(board);

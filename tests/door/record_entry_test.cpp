@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "tests/door/browse.h"
 #include "tests/door/entry_support.h"
 #include "tests/door/files.h"
 
@@ -200,6 +201,24 @@ TEST(RecordEntry, ADateIsTypedWholeInEachOfItsForms) {
     EXPECT_EQ(call.quit(), 0);
     EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), read_back);
     EXPECT_THAT(call.caller().text(), Not(HasSubstr("\a")));
+}
+
+// The DEFAULT SETTINGS start the caller's profile, and the profile starts the order.
+TEST(RecordEntry, ADateFromTheProfileIsEditedWithItsCentury) {
+    const std::vector<Field> fields = {{"OWNER", 'C', 25}, {"BORN", 'D', 8}};
+    Board board;
+    board.serve(fields, {}, {by_caller, {.label = "Born", .repeat = "O"}});
+    write_table(board.path("ORDERSS.DBF"), fields, {{"DEFAULT SETTINGS", "18301225"}});
+    const std::string to_the_day = key::right + key::right + key::right + key::right;
+    Call call(board);
+    end_adding(call.command("A")
+                   .answer("Born   : [12/25/30          ]", to_the_day + "1\r")
+                   .answer(any_key, "\r")
+                   .answer("Born   : [12/21/30          ]", to_the_day + "2\r"));
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERSS.DBF")),
+              "DEFAULT SETTINGS|1830-12-25\nJOHN SMITH|1830-12-21\n");
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|1830-12-22\n");
 }
 
 TEST(RecordEntry, AFilledValueGoesOnlyIntoAFieldOfItsType) {

@@ -147,6 +147,18 @@ TEST_F(Editing, RecordEntryTakesEveryFormOfDate) {
     EXPECT_THAT(values_in(directory), testing::EndsWith(dates.substr(1) + "\n"));
 }
 
+// The record view shows a year in two digits, which would read as another century.
+TEST_F(Editing, AFieldEditKeepsTheCenturyOfADate) {
+    given({{"SENT", 'D', 8}, {"DUE", 'D', 8}, {"NEXT", 'D', 8}},
+          {{"19450310", "18301225", "19450310"}});
+    Zornal& zornal = view_record().type("1\r").sees("SENT : [03/10/45          ]");
+    zornal.type(times(3, key::right) + "11\r").sees("SENT : 03/11/45");
+    zornal.type("2\r" + times(4, key::right) + "1\r").sees("DUE : 12/21/30");
+    zornal.type("3\r" + key::alt_del + "03/11/46\r").sees("NEXT : 03/11/46");
+    EXPECT_EQ(zornal.quit(), 0);
+    EXPECT_EQ(values_in(directory), "1945-03-11 1830-12-21 2046-03-11\n");
+}
+
 TEST_F(Editing, ADateThatDidNotFitIsNeverStored) {
     given({{"BORN", 'D', 8}}, {{"19991231"}});
     Zornal& zornal = view_record().type("1\r" + key::alt_del + "September 25, 19934");

@@ -270,6 +270,13 @@ std::string date_as_shown(std::string_view stored) {
     return shown;
 }
 
+// A date typed over a stored one, in the stored form, or the text as typed when it is no date.
+std::string date_typed_over(std::string_view stored, const std::string& typed) {
+    std::string date = dbase::parse_date_over(typed, stored).value_or(typed);
+    date.resize(typed.size(), ' ');
+    return date;
+}
+
 // Whether every reader of a table takes the text as a value of the answer's type. Only numbers and
 // logicals are judged here: a date is typed in other forms than the one it is stored in.
 bool is_value(const Editor& editor, std::string_view text) {
@@ -310,9 +317,8 @@ std::string input_field(int width, char type, int decimals,
     if (framed) bbs_printf(Prompt::open_bracket);
     if (width <= widest_with_cursor_keys) ansi_save_cursor();  // where Home goes
     if (editing) start_from(editor, editing_date ? date_as_shown(value) : value);
-    const std::string as_shown = editor.text;
     if (framed) {
-        bbs_print(as_shown);
+        bbs_print(editor.text);
         bbs_printf(Prompt::close_bracket);
         ansi_restore_cursor();
     }
@@ -320,9 +326,9 @@ std::string input_field(int width, char type, int decimals,
     edit(editor);
 
     // A date that lost a character is not the one typed, and comes back as no date at all. The form
-    // that is shown has no century, so an untouched date must not be read back from it.
+    // that is shown has no century, which the stored date keeps for the year's two digits.
     if (editor.date && editor.cut) return std::string(editor.text.size(), ' ');
-    if (editing_date && editor.text == as_shown) return std::string(value);
+    if (editing_date) return date_typed_over(value, editor.text);
     return as_value(editor, editor.text);
 }
 
