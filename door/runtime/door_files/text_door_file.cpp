@@ -26,21 +26,6 @@ constexpr std::size_t date_width = 8;
 constexpr std::size_t comment_width = 30;
 constexpr std::size_t bbs_name_width = 63;
 
-// Boards on Linux end their lines with a bare LF. In a file that has a CR LF, an LF is just a byte.
-std::vector<std::string_view> split_door_file(std::string_view text) {
-    text = dos::before_first(text, dos::end_of_file_mark);
-    const std::string_view line_end = dos::contains(text, "\r\n") ? "\r\n" : "\n";
-    if (text.ends_with('\r')) text.remove_suffix(1);
-
-    std::vector<std::string_view> lines;
-    for (auto end = text.find(line_end); end != text.npos; end = text.find(line_end)) {
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + line_end.size());
-    }
-    lines.push_back(text);
-    return lines;
-}
-
 // Lines count from 1. One that the file lacks is empty, which is all the shorter forms need.
 struct Lines {
     std::vector<std::string_view> lines;
@@ -184,6 +169,21 @@ void begin_text_door_data() {
 }
 
 }  // namespace
+
+// Boards on Linux end their lines with a bare LF. In a file that has a CR LF, an LF is just a byte.
+std::vector<std::string_view> split_door_file(std::string_view text) {
+    text = dos::before_first(text, dos::end_of_file_mark);
+    const std::string_view line_end = dos::contains(text, "\r\n") ? "\r\n" : "\n";
+    if (text.ends_with('\r')) text.remove_suffix(1);
+
+    std::vector<std::string_view> lines;
+    for (auto end = text.find(line_end); end != text.npos; end = text.find(line_end)) {
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + line_end.size());
+    }
+    lines.push_back(text);
+    return lines;
+}
 
 door_open_result read_text_door_file(std::string_view path) {
     dos::File file(path);

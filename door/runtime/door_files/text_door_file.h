@@ -3,10 +3,14 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "door/runtime/door_file.h"
 
 namespace door {
+
+// The lines of a door file, without their ends.
+std::vector<std::string_view> split_door_file(std::string_view text);
 
 // Reads the kind of file whose flag is set in `door_state`.
 door_open_result read_text_door_file(std::string_view path);
