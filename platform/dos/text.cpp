@@ -65,6 +65,36 @@ std::string with_dos_line_ends(std::string_view text) {
     return stored;
 }
 
+namespace {
+
+std::string_view without_line_end(std::string_view line) {
+    while (line.ends_with('\r') || line.ends_with(end_of_file_mark)) line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
+
+std::vector<std::string_view> text_lines(std::string_view text, BareLineFeed bare_line_feed,
+                                         std::size_t max_lines) {
+    std::vector<std::string_view> lines;
+    std::size_t line_start = 0;
+    std::size_t search_start = 0;
+    while (lines.size() < max_lines) {
+        const std::size_t line_feed = text.find('\n', search_start);
+        const std::string_view line = text.substr(line_start, line_feed - line_start);
+        const std::string_view kept = without_line_end(line);
+        if (line_feed == text.npos) {
+            lines.push_back(kept);
+            break;
+        }
+        search_start = line_feed + 1;
+        if (kept.size() == line.size() && bare_line_feed == BareLineFeed::stays_in_line) continue;
+        lines.push_back(kept);
+        line_start = search_start;
+    }
+    return lines;
+}
+
 std::int32_t text_to_long(std::string_view text) {
     while (text.starts_with(' ') || text.starts_with('\t')) text.remove_prefix(1);
     const bool negative = text.starts_with('-');

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
@@ -51,6 +52,15 @@ std::string_view without_padding(std::string_view field);
 
 // Text mode: a CR before each LF.
 std::string with_dos_line_ends(std::string_view text);
+
+// Whether an LF that follows no CR or 1Ah ends a line, as it does on Linux, or is a byte of it.
+enum class BareLineFeed { ends_line, stays_in_line };
+
+// The lines of a text file, without their ends: each line ends at its own LF, and the CRs and 1Ahs
+// just before it are part of that end, whatever the other lines end with. So are those at the end
+// of the text, where the last line may lack its LF. Lines past `max_lines` are left out.
+std::vector<std::string_view> text_lines(std::string_view text, BareLineFeed bare_line_feed,
+                                         std::size_t max_lines);
 
 // Leading blanks, a sign, and the digits up to the first other character; 0 when there are none.
 // A number too large gives the nearest one that fits.

@@ -39,7 +39,7 @@ TEST_F(MainMenu, InvalidCommandDropsWhatWasTypedAhead) {
 }
 
 TEST_F(MainMenu, ControlBytesOfTheDoorFileShowAsBlanksInTheCallerInformation) {
-    board.log_on({.name = "JOHN\nSMITH", .city = "OS\aLO\x1b[2J"});
+    board.log_on({.name = "JOHN\rSMITH", .city = "OS\aLO\x1b[2J"});
     Call call(board);
     call.command("I").expect("Error correction");
     const std::string& received = call.caller().received();

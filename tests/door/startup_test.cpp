@@ -1,4 +1,5 @@
 // Starting and ending the door: its command line, its files, and the ways in which a start fails.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -158,6 +159,29 @@ TEST_F(DoorStart, ChainTxtIsReadWithEveryLineEnd) {
         call.caller().expect("Minutes at logon : 45").answer(any_key, " ");
         call.command("B").expect("Sprocket");
         EXPECT_THAT(call.caller().received(), Not(HasSubstr("\x1a")));
+    }
+    EXPECT_EQ(board.error_log(), "");
+}
+
+// Some boards end their first lines one way and the rest another.
+TEST_F(DoorStart, DoorFilesOfMixedLineEndsStartTheCallOfTheirCaller) {
+    board.serve({{"OWNER", 'C', 25}, {"PART"}}, {{"ADA K LOVELACE", "Sprocket"}});
+    const std::pair<std::string, std::map<int, std::string>> door_files[] = {
+        {"CHAIN", {{3, "ADA K LOVELACE"}, {15, "1"}, {16, "2759.9"}, {20, "38400"}, {21, "2"}}},
+        {"DOOR.SYS", {{1, "COM2:"}, {2, "38400"}, {10, "ADA K LOVELACE"}, {19, "45"}}}};
+    for (const std::string mixed : {"LfThenCrLf", "EachInTurn"}) {
+        const LineEnds& ends =
+            std::ranges::find(board_line_ends, mixed, &BoardLineEnds::name)->line_end;
+        for (const auto& [name, lines] : door_files) {
+            board.write(name == "CHAIN" ? "CHAIN.TXT" : name, text_file(52, lines, ends));
+            board.configure({{"DOORSYSPATH", name}, {"view_level", "2"}});
+
+            Call call(board);
+            call.command("I").expect(": ADA K LOVELACE\r\n").expect(": 38400\r\n");
+            call.caller().expect("Minutes at logon : 45").answer(any_key, " ");
+            call.command("B").expect("Sprocket");
+            EXPECT_THAT(call.caller().received(), Not(HasSubstr("\x1a")));
+        }
     }
     EXPECT_EQ(board.error_log(), "");
 }

@@ -49,13 +49,13 @@ TEST_F(Sysop, CallersPageIsLaidOutAndRedrawnEveryMinute) {
 // moves the cursor or scrolls the door's text away.
 TEST_F(Sysop, ControlBytesOfTheDoorFileAreGlyphsInTheStatusRows) {
     ASSERT_EQ(
-        open("DOOR.SYS", door_sys_with({{4, "1\n"}, {10, "A\nB\bC\aD\tE"}, {11, "\x1b[2J\r"}})),
+        open("DOOR.SYS", door_sys_with({{4, "1\f"}, {10, "A\rB\bC\aD\tE"}, {11, "\x1b[2J\x0e"}})),
         door_ok);
     door_print("above");
     status_update();
     EXPECT_EQ(screen_row(2), "above");
     EXPECT_EQ(screen_row(24),
-              row_of({{1, "1\n (9600E) A\nB\bC\aD\tE - \x1b[2J\r"}, {69, "12:00 12:00"}}));
+              row_of({{1, "1\f (9600E) A\rB\bC\aD\tE - \x1b[2J\x0e"}, {69, "12:00 12:00"}}));
     EXPECT_EQ(screen_row(25).substr(0, 8), "06/15/95");
 
     pc::delay(0ms);
@@ -63,7 +63,7 @@ TEST_F(Sysop, ControlBytesOfTheDoorFileAreGlyphsInTheStatusRows) {
     const std::string painted = standard_output();
     sysop.feed(painted);
     EXPECT_EQ(sysop.row(2), "above");
-    EXPECT_THAT(sysop.row(24), StartsWith("1◙ (9600E) A◙B◘C•D○E - ←[2J♪ "));
+    EXPECT_THAT(sysop.row(24), StartsWith("1♀ (9600E) A♪B◘C•D○E - ←[2J♫ "));
     EXPECT_EQ(painted.find('\a'), std::string::npos);
 }
 

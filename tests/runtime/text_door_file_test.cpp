@@ -1,3 +1,5 @@
+#include "door/runtime/door_files/text_door_file.h"
+
 #include "tests/runtime/call_fixture.h"
 
 namespace {
@@ -19,10 +21,11 @@ const std::map<int, std::string> door_sys_lines = {
     {39, "Y"},         {42, "5"},        {43, "06/01/95"},
     {44, "03:33"},     {45, "21:15"},    {50, "A regular"}};
 
-struct LineEnds : CallTest, testing::WithParamInterface<const char*> {};
+struct LineEnds : CallTest, testing::WithParamInterface<test::BoardLineEnds> {};
 
 TEST_P(LineEnds, DoorSysFillsEveryField) {
-    ASSERT_EQ(open("door.sys", text_file(52, door_sys_lines, GetParam())), door_ok);
+    const std::string text = text_file(52, door_sys_lines, GetParam().line_end);
+    ASSERT_EQ(open("door.sys", text), door_ok);
 
     EXPECT_EQ(std::tie(call.com_port, call.baud_text, call.node_text, call.dte_rate_text),
               std::tuple(2, "14400", "123", "11520"));
@@ -45,24 +48,45 @@ TEST_P(LineEnds, DoorSysFillsEveryField) {
     EXPECT_FALSE(call.local_mode);
 
     door_close();
-    EXPECT_EQ(scratch.read("door.sys"), text_file(52, door_sys_lines, GetParam()));
+    EXPECT_EQ(scratch.read("door.sys"), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(TextDoorFile, LineEnds, testing::Values("\r\n", "\n"));
+INSTANTIATE_TEST_SUITE_P(TextDoorFile, LineEnds, testing::ValuesIn(test::board_line_ends),
+                         [](const auto& ends) { return ends.param.name; });
+
+// Each line ends at its own LF, and the CRs and 1Ahs just before it are part of that end. Any other
+// 1Ah ends the text, as it does in DOS.
+TEST(SplitDoorFile, EachLineEndsAtItsOwnEnd) {
+    using Lines = std::vector<std::string_view>;
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"one\ntwo\r\nthree\n", {"one", "two", "three", ""}},
+        {"one\r\ntwo\nthree\r\n", {"one", "two", "three", ""}},
+        {"ctrl-z\x1a\r\ncr cr\r\r\nboth\r\x1a\r\nctrl-z lf\x1a\n",
+         {"ctrl-z", "cr cr", "both", "ctrl-z lf", ""}},
+        {"last\r\nwithout end", {"last", "without end"}},
+        {"last\nwithout lf\r", {"last", "without lf"}},
+        {"lone\rcr\r\n", {"lone\rcr", ""}},
+        {"ends\r\nat the\x1a mark\r\nlast", {"ends", "at the"}},
+        {"\x1a\r\n\x1a", {"", ""}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(split_door_file(text), lines) << text;
+}
 
 TEST_F(TextDoorFile, ShortLocalDoorSysLeavesTheRestEmptyAndIgnoresThePortOption) {
     auto lines = door_sys_lines;
     lines[1] = "COM0:";
-    lines[11] = "Two\nlines\r";
+    lines[11] = "Two\rlines";
     lines[19] = "44640";
     lines[20] = "7E";
     const std::string after_the_end = "\x1A" + text_file(21, {{7, "Y"}});
     for (const int line_count : {31, 35}) {
-        ASSERT_EQ(open("DOOR.SYS", text_file(line_count, lines) + after_the_end, "PORT:nonsense"),
-                  door_ok);
+        const test::LineEnds& ends = test::board_line_ends.back().line_end;
+        ASSERT_EQ(
+            open("DOOR.SYS", text_file(line_count, lines, ends) + after_the_end, "PORT:nonsense"),
+            door_ok);
         EXPECT_EQ(call.baud_text, "Local");
         EXPECT_TRUE(call.local_mode);
-        EXPECT_EQ(user.city, "Two\nlines\r");
+        EXPECT_EQ(user.city, "Two\rlines");
         EXPECT_EQ(call.logon_minutes_left, 44640);
         EXPECT_EQ(call.uploads_text, "9");
         EXPECT_FALSE(call.error_correcting || call.caller_ansi || call.ansi_output);

@@ -80,13 +80,21 @@ TEST_F(ChainTxt, CallerFieldsAreCutToTheirWidths) {
 }
 
 TEST_F(ChainTxt, EveryLineEndOfABoardEndsALine) {
-    for (const std::string line_end : {"\r\n", "\x1a\n", "\n"}) {
-        scratch.write("chain.txt",
-                      test::text_file(22, {{3, "ADA LOVELACE"}, {22, "Analytical"}}, line_end));
-        preset_door_block block;
-        ASSERT_EQ(read_chain_txt(block), door_ok);
-        EXPECT_EQ(door_state.caller_name, "ADA LOVELACE");
-        EXPECT_EQ(door_state.bbs_name, "Analytical");
+    const std::map<int, std::string> lines = {
+        {3, "ADA LOVELACE"}, {15, "1"}, {16, "150.9"}, {21, "2"}, {22, "Analytical"}};
+    for (const test::BoardLineEnds& ends : test::board_line_ends) {
+        const std::string whole = test::text_file(22, lines, ends.line_end);
+        const std::string without_last_end =
+            test::text_file(21, lines, ends.line_end) + "Analytical";
+        for (const std::string& text : {whole, without_last_end, without_last_end + "\x1a"}) {
+            scratch.write("chain.txt", text);
+            preset_door_block block;
+            ASSERT_EQ(read_chain_txt(block), door_ok);
+            EXPECT_EQ(door_state.caller_name, "ADA LOVELACE") << ends.name;
+            EXPECT_EQ(std::pair(block.port_digit, block.minutes_left), std::pair('2', 2))
+                << ends.name;
+            EXPECT_EQ(door_state.bbs_name, "Analytical") << ends.name;
+        }
     }
 }
 

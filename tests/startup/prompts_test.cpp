@@ -13,13 +13,18 @@ namespace {
 using namespace door;
 using Lines = std::vector<std::string>;
 
+// A bare LF stays in its prompt. The CRs and 1Ahs just before an LF that ends a line are part of
+// that end, and so are those at the end of the text.
 TEST(SplitLines, OnlyCrLfAndCtrlZLfEndALine) {
     const std::pair<std::string, Lines> cases[] = {
         {"zero\r\none\r\ntwo\r\n", {"zero", "one", "two", ""}},
         {"one line\nand another\n", {"one line\nand another\n"}},
+        {"bare\nstays\r\nin its line\n", {"bare\nstays", "in its line\n"}},
         {"last\r\nwithout end", {"last", "without end"}},
         {"ctrl-z\x1a\nends too\r\n", {"ctrl-z", "ends too", ""}},
-        {"lone\rcr\x1a kept\r\r\n\n", {"lone\rcr\x1a kept\r", "\n"}},
+        {"ctrl-z\x1a\r\ncr cr\r\r\nboth\r\x1a\r\n", {"ctrl-z", "cr cr", "both", ""}},
+        {"lone\rcr\x1a kept\r\r\n\n", {"lone\rcr\x1a kept", "\n"}},
+        {"cut after its cr\r", {"cut after its cr"}},
         {"\r\n\r\n", {"", "", ""}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(split_lines(text, 350), lines);

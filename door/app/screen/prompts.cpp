@@ -45,18 +45,9 @@ std::string read_or_zero(dos::File& file, std::size_t limit) {
 
 // A bare LF stays in its line, which is how a prompt can span two lines of the screen.
 std::vector<std::string> split_lines(std::string_view text, std::size_t max_lines) {
-    std::vector<std::string> lines(1);
-    for (const char character : text) {
-        std::string& line = lines.back();
-        if (character != '\n' || !(line.ends_with('\r') || line.ends_with(dos::end_of_file_mark))) {
-            line += character;
-            continue;
-        }
-        line.pop_back();
-        if (lines.size() == max_lines) break;
-        lines.emplace_back();
-    }
-    return lines;
+    const std::vector<std::string_view> lines =
+        dos::text_lines(text, dos::BareLineFeed::stays_in_line, max_lines);
+    return {lines.begin(), lines.end()};
 }
 
 }  // namespace door

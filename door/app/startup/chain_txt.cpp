@@ -9,6 +9,7 @@
 #include "door/app/screen/prompts.h"
 #include "door/app/startup/call_setup.h"
 #include "door/app/startup/config.h"
+#include "door/runtime/door_files/text_door_file.h"
 #include "door/runtime/door_state.h"
 #include "door/runtime/output.h"
 #include "platform/dos/text.h"
@@ -37,9 +38,11 @@ enum ChainLine : std::size_t {
 };
 
 struct ChainFile {
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
 
-    std::string text(ChainLine line) const { return line <= lines.size() ? lines[line - 1] : ""; }
+    std::string text(ChainLine line) const {
+        return std::string(line <= lines.size() ? lines[line - 1] : "");
+    }
     std::int32_t number(ChainLine line) const { return dos::text_to_long(text(line)); }
 };
 
@@ -75,11 +78,6 @@ preset_door_block port_and_time(const ChainFile& chain) {
     return block;
 }
 
-// CR LF or 1Ah LF, as in the prompt file.
-bool has_dos_line_ends(std::string_view text) {
-    return dos::contains(text, "\r\n") || dos::contains(text, "\x1a\n");
-}
-
 }  // namespace
 
 bool door_file_is_chain_txt() {
@@ -88,12 +86,10 @@ bool door_file_is_chain_txt() {
 
 door_open_result read_chain_txt(preset_door_block& chain_door_block) {
     dos::File file = open_shared_read(chain_txt_name);
-    std::string text = file ? read_or_zero(file, max_chain_bytes) : "";
+    const std::string text = file ? read_or_zero(file, max_chain_bytes) : "";
     if (text.empty()) return door_file_missing;
 
-    // A board on Linux ends its lines with a bare LF.
-    if (!has_dos_line_ends(text)) text = dos::with_dos_line_ends(text);
-    const ChainFile chain{split_lines(text, max_chain_lines)};
+    const ChainFile chain{split_door_file(text, max_chain_lines)};
     take_caller(chain);
     chain_door_block = port_and_time(chain);
     return door_ok;

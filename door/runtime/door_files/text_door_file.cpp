@@ -1,5 +1,6 @@
 #include "door/runtime/door_files/text_door_file.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -25,21 +26,6 @@ constexpr std::size_t protocol_width = 15;
 constexpr std::size_t date_width = 8;
 constexpr std::size_t comment_width = 30;
 constexpr std::size_t bbs_name_width = 63;
-
-// Boards on Linux end their lines with a bare LF. In a file that has a CR LF, an LF is just a byte.
-std::vector<std::string_view> split_door_file(std::string_view text) {
-    text = dos::before_first(text, dos::end_of_file_mark);
-    const std::string_view line_end = dos::contains(text, "\r\n") ? "\r\n" : "\n";
-    if (text.ends_with('\r')) text.remove_suffix(1);
-
-    std::vector<std::string_view> lines;
-    for (auto end = text.find(line_end); end != text.npos; end = text.find(line_end)) {
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + line_end.size());
-    }
-    lines.push_back(text);
-    return lines;
-}
 
 // Lines count from 1. One that the file lacks is empty, which is all the shorter forms need.
 struct Lines {
@@ -184,6 +170,19 @@ void begin_text_door_data() {
 }
 
 }  // namespace
+
+// A 1Ah that is no part of a line end is the DOS end-of-file mark, and ends the text.
+std::vector<std::string_view> split_door_file(std::string_view text, std::size_t max_lines) {
+    std::vector<std::string_view> lines =
+        dos::text_lines(text, dos::BareLineFeed::ends_line, max_lines);
+    const auto marked = std::ranges::find_if(
+        lines, [](std::string_view line) { return line.find(dos::end_of_file_mark) != line.npos; });
+    if (marked != lines.end()) {
+        *marked = dos::before_first(*marked, dos::end_of_file_mark);
+        lines.erase(marked + 1, lines.end());
+    }
+    return lines;
+}
 
 door_open_result read_text_door_file(std::string_view path) {
     dos::File file(path);
