@@ -155,6 +155,24 @@ TEST_F(Profile, ADefaultThatIsNoValueOfItsFieldIsNotSaved) {
     EXPECT_THAT(logged_tasks(board), testing::ElementsAre(testing::HasSubstr("COPIES blank")));
 }
 
+// Other dBASE programs store numbers right-aligned; the blanks before them are no part of a value.
+TEST_F(Profile, APickedNumberIsSavedAsItsValue) {
+    const std::vector<Field> counted = {{"OWNER", 'C', 25}, {"COPIES", 'N', 4}};
+    board.serve(counted, {},
+                {{.keyword = "NAME"},
+                 {.label = "Copies", .keyword = "CHOICE", .repeat = "O", .choice = "COPIES.DBF"}});
+    write_elsewhere(board, "COPIES.DBF", {{"VALUE", 'N', 5}, {"TEXT", 'C', 20}}, {{"123"}});
+    write_table(board.path("ORDERSS.DBF"), counted, {{"DEFAULT SETTINGS"}});
+    Call call(board);
+    call.command("A").answer(pick_question, "1\r").answer(any_key, "\r");
+    end_adding(call.caller().expect("Your current choice is").answer(pick_question, "\r"));
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_THAT(call.caller().text(), HasSubstr("Your current choice is 123\r\n"));
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERSS.DBF")),
+              "DEFAULT SETTINGS|None\nJOHN SMITH|123\n");
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|123\n");
+}
+
 TEST_F(Profile, SavedAndDefaultMemosOutliveAPackOfEitherTable) {
     const std::vector<Field> memos = {{"OWNER", 'C', 25}, {"ADDRESS", 'M'}, {"TERMS", 'M'}};
     board.serve(memos, {{"MARY JONES", "hers", "hers too"}},
@@ -280,6 +298,23 @@ TEST_F(TableGroup, AnEditOfTheProfileSavesAChangeOnlyAsAValueOfItsType) {
     EXPECT_EQ(call.quit(), 0);
     EXPECT_EQ(profile(), (Row{"JOHN SMITH", "3", "", "old"}));
     EXPECT_THAT(logged_tasks(board), testing::ElementsAre(HasSubstr("Q2 blank")));
+}
+
+TEST_F(TableGroup, RightAlignedEntriesGoIntoRecordAndProfileAsTheirValues) {
+    board.serve({{"OWNER", 'C', 25}, {"Q1", 'N', 3}, {"Q2", 'N', 3}}, {},
+                {{.keyword = "NAME"},
+                 {"Count", "TABLE", "O", "COUNTS.DBF", 3, 1, 99},
+                 {.label = "Count", .choice = "COUNTS.DBF"}});
+    write_elsewhere(board, "COUNTS.DBF", {{"VALUE", 'N', 5}, {"TEXT", 'C', 20}}, {{"123"}});
+    write_elsewhere(board, "ORDERSS.DBF", {{"OWNER", 'C', 25}, {"Q1", 'N', 5}, {"Q2", 'N', 5}},
+                    {{"JOHN SMITH", "42", "7"}});
+    Call call(board);
+    Peer& caller = change(call.command("A"), "2", "1").answer(which, "\r");
+    end_adding(caller.answer("Keep these", "y").expect("saved answers are updated"));
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|42|123\n");
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERSS.DBF")), "JOHN SMITH|42|123\n");
+    EXPECT_EQ(board.error_log(), "");
 }
 
 // Without a repeat flag the group needs no profile table, and none is opened.
