@@ -118,6 +118,29 @@ TEST_F(Profile, ACallerWhoMayAddNoFurtherRecordIsNotAskedForOne) {
     EXPECT_EQ(profiles(), Rows{defaults});
 }
 
+// Nobody types a profile that cannot be stored, nor a record that must wait for one.
+TEST_F(Profile, OneInATableThatCanOnlyBeReadIsNeitherMadeNorEdited) {
+    const std::string reason = "ERROR - Table is encrypted, so it can only be read";
+    const auto encrypt_profiles = [&] {
+        board.write("ORDERSS.DBF", board.read("ORDERSS.DBF").replace(15, 1, "\1"));
+    };
+    write_profiles({defaults});
+    encrypt_profiles();
+    Call first(board);
+    first.command("A").answer(reason, "\r");
+    EXPECT_EQ(first.quit(), 0);
+    EXPECT_THAT(first.caller().text(), Not(HasSubstr("Street")));
+    EXPECT_FALSE(board.exists("JOBNUM"));
+
+    write_profiles({defaults, smith});
+    encrypt_profiles();
+    Call second(board);
+    second.command("I").answer(reason, "\r");
+    EXPECT_EQ(second.quit(), 0);
+    EXPECT_THAT(second.caller().text(), Not(HasSubstr("Change them now?")));
+    EXPECT_THAT(board.records(), IsEmpty());
+}
+
 TEST_F(Profile, WithoutItsTableEveryFieldIsAsked) {
     Call call(board);
     call.command("A").answer("Street : [", "Pine\r").answer(pick_question, "2\r");
