@@ -31,18 +31,20 @@ inline void write_elsewhere(const Board& board, std::string_view name,
     const auto quoted = [](const std::string& text) { return "'" + text + "'"; };
     std::string script =
         "my $table = XBase->create(name => " + quoted(board.path("elsewhere")) +
-        ", field_names => " + list(fields, [&](const Field& f) { return quoted(f.name); }) +
+        ", field_names => " + list(fields, [&](const Field& field) { return quoted(field.name); }) +
         ", field_types => " +
-        list(fields, [&](const Field& f) { return quoted(std::string(1, f.type)); }) +
+        list(fields, [&](const Field& field) { return quoted(std::string(1, field.type)); }) +
         ", field_lengths => " +
-        list(fields, [](const Field& f) { return std::to_string(f.length); }) +
+        list(fields, [](const Field& field) { return std::to_string(field.length); }) +
         ", field_decimals => " +
-        list(fields, [](const Field& f) { return std::to_string(f.decimals); }) +
+        list(fields, [](const Field& field) { return std::to_string(field.decimals); }) +
         ") or die XBase->errstr;\n";
     for (std::size_t record = 0; record < rows.size(); ++record) {
         script += "$table->set_record(" + std::to_string(record) + ", @{" +
                   list(rows[record],
-                       [&](const std::string& v) { return v.empty() ? "undef" : quoted(v); }) +
+                       [&](const std::string& value) {
+                           return value.empty() ? "undef" : quoted(value);
+                       }) +
                   "}) or die $table->errstr;\n";
     }
     output_of({"perl", "-MXBase", "-e", script + "$table->close;\n"});
