@@ -54,10 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // A level that means nothing lets the caller edit his own records alone
                     Rights{"UndefinedOnOwn", levels("3", "1", "0", "0"), 1, "#ME"},
                     Rights{"UndefinedOnForeign", levels("3", "1", "0", "0"), 2, ""},
-                    // and one that holds no number is a blank field: 2, 2, 1 and 1
+                    // and so does one that holds no number; such a level grants no adding and
+                    // no downloads
                     Rights{"LettersOnOwn", levels("X", "1", "0", "0"), 1, "#ME"},
                     Rights{"LettersOnForeign", levels("X", "1", "0", "0"), 2, ""},
-                    Rights{"LettersEverywhere", levels("X", "-", "N", "?"), 1, "#MEAX"}),
+                    Rights{"LettersEverywhere", levels("X", "-", "N", "?"), 1, "#ME"}),
     [](const auto& instance) { return instance.param.name; });
 
 TEST_P(BrowserRights, DecideWhichCommandsAct) {

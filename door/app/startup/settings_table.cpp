@@ -56,7 +56,12 @@ int FieldReader::number() {
 
 int FieldReader::number_or(int when_empty) {
     const std::string value = text();
-    return begins_with_number(value) ? to_number(value) : when_empty;
+    return value.empty() ? when_empty : to_number(value);
+}
+
+int FieldReader::number_else(int when_none) {
+    const std::string value = text();
+    return begins_with_number(value) ? to_number(value) : when_none;
 }
 
 bool FieldReader::flag() {

@@ -27,8 +27,9 @@ public:
 
     int number();
     // Also when the text holds no number, such as a letter.
-    int number_or(int when_empty);
-    bool flag();  // set by a Y anywhere in the text
+    int number_or(int when_empty);   // a text that holds no number, such as a letter, gives 0
+    int number_else(int when_none);  // also when the text holds no number
+    bool flag();                     // set by a Y anywhere in the text
 
 private:
     dbase::table_handle table_;
