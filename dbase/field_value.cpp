@@ -41,4 +41,14 @@ bool is_field_value(const field_info& field, std::string_view text) {
     }
 }
 
+std::string stored_form(const field_info& field, std::string_view value) {
+    switch (field.type) {
+        case numeric_field:
+        case float_field:
+        case date_field: return std::string(dos::trim(value));
+        case logical_field: return dos::to_upper(dos::trim(value));
+        default: return std::string(value);
+    }
+}
+
 }  // namespace dbase

@@ -73,6 +73,13 @@ kit_status dinfo(table_handle handle, table_info& info) {
     });
 }
 
+kit_status dwritable(table_handle handle) {
+    return operation(handle, [](const TableFile& table) {
+        if (const kit_status refusal = table.check_writable(); failed(refusal)) return refusal;
+        return table.layout.info.mode & open_read_only ? error_read_only : status_ok;
+    });
+}
+
 kit_status dfinfo(table_handle handle, int& longest_field, std::vector<field_info>& fields) {
     return operation(handle, [&](const TableFile& table) {
         fields = table.layout.fields;

@@ -95,6 +95,11 @@ kit_status dopen(table_handle& table, std::string_view name, open_mode mode);
 kit_status dclose(table_handle table);
 
 kit_status dinfo(table_handle table, table_info& info);
+
+// The status with which every write of the table would be refused, or `status_ok`: so that nothing
+// need be asked for that cannot be stored. It writes nothing.
+kit_status dwritable(table_handle table);
+
 kit_status dfinfo(table_handle table, int& longest_field, std::vector<field_info>& fields);
 kit_status drinfo(table_handle table, record_info& info);
 

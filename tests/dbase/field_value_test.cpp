@@ -7,6 +7,7 @@ namespace {
 
 using dbase::field_info;
 using dbase::is_field_value;
+using dbase::stored_form;
 
 TEST(KitFieldValues, OnlyWhatEveryReaderTakesIsAValue) {
     const field_info number{"PRICE", 'N', 10, 2};
@@ -36,6 +37,16 @@ TEST(KitFieldValues, OnlyWhatEveryReaderTakesIsAValue) {
         EXPECT_EQ(is_field_value(each.field, each.text), each.is_value)
             << each.field.type << " '" << each.text << "'";
     }
+}
+
+// Other programs put blanks before numbers; a text keeps its own.
+TEST(KitFieldValues, AValueIsStoredWithoutTheBlanksAroundIt) {
+    EXPECT_EQ(stored_form({"PRICE", 'N', 10, 2}, "     12.50"), "12.50");
+    EXPECT_EQ(stored_form({"RATE", 'F', 10, 2}, "  -1.5 "), "-1.5");
+    EXPECT_EQ(stored_form({"POSTED", 'D', 8, 0}, " 19931225"), "19931225");
+    EXPECT_EQ(stored_form({"PAID", 'L', 1, 0}, " t"), "T");
+    EXPECT_EQ(stored_form({"ITEM", 'C', 10, 0}, "  a bolt "), "  a bolt ");
+    EXPECT_EQ(stored_form({"NOTE", 'M', 10, 0}, "         7"), "         7");
 }
 
 }  // namespace

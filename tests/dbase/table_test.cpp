@@ -98,10 +98,12 @@ TEST_F(KitTable, ARefusedWriteChangesNothingAndAnyOtherDatesTheTable) {
     const std::string before = scratch.read("NOTES.DBF");
     dopen(table, "NOTES.DBF", node_mode | open_read_only);
     record_number record = 1;
+    EXPECT_EQ(cleared(dwritable(table)), error_read_only);
     EXPECT_EQ(cleared(drput(table, record, put_mode::append)), error_read_only);
     EXPECT_EQ(cleared(ddelete(table, 1)), error_read_only);
     EXPECT_EQ(cleared(dpack(table)), error_read_only);
     open_notes();
+    EXPECT_EQ(dwritable(table), status_ok);
     for (record_number outside : {-1, 0, 2}) {
         EXPECT_EQ(cleared(drput(table, outside, put_mode::rewrite)), error_no_such_record);
         EXPECT_EQ(cleared(ddelete(table, outside)), error_no_such_record);
@@ -223,6 +225,7 @@ TEST_F(KitTable, AnEncryptedTableOrOneInTheMiddleOfATransactionIsOnlyRead) {
 
         record_number record = 1;
         block_number block = 0;
+        EXPECT_EQ(cleared(dwritable(table)), refusal);
         EXPECT_EQ(drput(table, record, put_mode::rewrite), refusal);
         EXPECT_THAT(std::string(derror_text()), StartsWith("ERROR - "));
         EXPECT_THAT(std::string(derror_text()), testing::HasSubstr(reason));

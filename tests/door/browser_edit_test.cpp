@@ -37,23 +37,28 @@ struct Rights {
 
 class BrowserRights : public BrowserEdit, public testing::WithParamInterface<Rights> {};
 
-Settings levels(int edit, int view, int add, int download) {
-    return {{"edit_level", std::to_string(edit)},
-            {"view_level", std::to_string(view)},
-            {"add_level", std::to_string(add)},
-            {"download_level", std::to_string(download)}};
+Settings levels(std::string edit, std::string view, std::string add, std::string download) {
+    return {{"edit_level", edit},
+            {"view_level", view},
+            {"add_level", add},
+            {"download_level", download}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, BrowserRights,
-    testing::Values(Rights{"EditAny", levels(1, 1, 1, 7), 2, "#MEAXD"},
-                    Rights{"EditOwnOnOwn", levels(2, 1, 0, 1), 1, "#MEX"},
-                    Rights{"EditOwnOnForeign", levels(2, 1, 1, 0), 2, "A"},
-                    Rights{"ViewAll", levels(0, 1, 0, 0), 1, ""},
-                    Rights{"ViewOwn", levels(0, 2, 0, 0), 1, "M"},
+    testing::Values(Rights{"EditAny", levels("1", "1", "1", "7"), 2, "#MEAXD"},
+                    Rights{"EditOwnOnOwn", levels("2", "1", "0", "1"), 1, "#MEX"},
+                    Rights{"EditOwnOnForeign", levels("2", "1", "1", "0"), 2, "A"},
+                    Rights{"ViewAll", levels("0", "1", "0", "0"), 1, ""},
+                    Rights{"ViewOwn", levels("0", "2", "0", "0"), 1, "M"},
                     // A level that means nothing lets the caller edit his own records alone
-                    Rights{"UndefinedOnOwn", levels(3, 1, 0, 0), 1, "#ME"},
-                    Rights{"UndefinedOnForeign", levels(3, 1, 0, 0), 2, ""}),
+                    Rights{"UndefinedOnOwn", levels("3", "1", "0", "0"), 1, "#ME"},
+                    Rights{"UndefinedOnForeign", levels("3", "1", "0", "0"), 2, ""},
+                    // and so does one that holds no number; such a level grants no adding and
+                    // no downloads
+                    Rights{"LettersOnOwn", levels("X", "1", "0", "0"), 1, "#ME"},
+                    Rights{"LettersOnForeign", levels("X", "1", "0", "0"), 2, ""},
+                    Rights{"LettersEverywhere", levels("X", "-", "N", "?"), 1, "#ME"}),
     [](const auto& instance) { return instance.param.name; });
 
 TEST_P(BrowserRights, DecideWhichCommandsAct) {
@@ -80,6 +85,15 @@ TEST_P(BrowserRights, DecideWhichCommandsAct) {
             EXPECT_THAT(call.caller().text().substr(before), Not(HasSubstr(command.sign)));
         }
     }
+}
+
+// As a blank one does.
+TEST_F(BrowserEdit, AViewLevelThatHoldsNoNumberShowsTheCallersOwnAlone) {
+    board.configure({{"view_level", "X"}});
+    Browse call(board);
+    EXPECT_THAT(call.row(6), StartsWith("[1] ║ John Smith"));
+    EXPECT_EQ(call.leave(), 0);
+    EXPECT_THAT(call.caller().text(), Not(HasSubstr("SECRET")));
 }
 
 TEST_F(BrowserEdit, NoKeyShowsAnotherCallersRecord) {

@@ -118,6 +118,29 @@ TEST_F(Profile, ACallerWhoMayAddNoFurtherRecordIsNotAskedForOne) {
     EXPECT_EQ(profiles(), Rows{defaults});
 }
 
+// Nobody types a profile that cannot be stored, nor a record that must wait for one.
+TEST_F(Profile, OneInATableThatCanOnlyBeReadIsNeitherMadeNorEdited) {
+    const std::string reason = "ERROR - Table is encrypted, so it can only be read";
+    const auto encrypt_profiles = [&] {
+        board.write("ORDERSS.DBF", board.read("ORDERSS.DBF").replace(15, 1, "\1"));
+    };
+    write_profiles({defaults});
+    encrypt_profiles();
+    Call first(board);
+    first.command("A").answer(reason, "\r");
+    EXPECT_EQ(first.quit(), 0);
+    EXPECT_THAT(first.caller().text(), Not(HasSubstr("Street")));
+    EXPECT_FALSE(board.exists("JOBNUM"));
+
+    write_profiles({defaults, smith});
+    encrypt_profiles();
+    Call second(board);
+    second.command("I").answer(reason, "\r");
+    EXPECT_EQ(second.quit(), 0);
+    EXPECT_THAT(second.caller().text(), Not(HasSubstr("Change them now?")));
+    EXPECT_THAT(board.records(), IsEmpty());
+}
+
 TEST_F(Profile, WithoutItsTableEveryFieldIsAsked) {
     Call call(board);
     call.command("A").answer("Street : [", "Pine\r").answer(pick_question, "2\r");
@@ -153,6 +176,24 @@ TEST_F(Profile, ADefaultThatIsNoValueOfItsFieldIsNotSaved) {
     EXPECT_EQ(profiles(), (Rows{{"DEFAULT SETTINGS", "many", "x"}, {"JOHN SMITH", "", ""}}));
     EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|2|None\n");
     EXPECT_THAT(logged_tasks(board), testing::ElementsAre(testing::HasSubstr("COPIES blank")));
+}
+
+// Other dBASE programs store numbers right-aligned; the blanks before them are no part of a value.
+TEST_F(Profile, APickedNumberIsSavedAsItsValue) {
+    const std::vector<Field> counted = {{"OWNER", 'C', 25}, {"COPIES", 'N', 4}};
+    board.serve(counted, {},
+                {{.keyword = "NAME"},
+                 {.label = "Copies", .keyword = "CHOICE", .repeat = "O", .choice = "COPIES.DBF"}});
+    write_elsewhere(board, "COPIES.DBF", {{"VALUE", 'N', 5}, {"TEXT", 'C', 20}}, {{"123"}});
+    write_table(board.path("ORDERSS.DBF"), counted, {{"DEFAULT SETTINGS"}});
+    Call call(board);
+    call.command("A").answer(pick_question, "1\r").answer(any_key, "\r");
+    end_adding(call.caller().expect("Your current choice is").answer(pick_question, "\r"));
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_THAT(call.caller().text(), HasSubstr("Your current choice is 123\r\n"));
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERSS.DBF")),
+              "DEFAULT SETTINGS|None\nJOHN SMITH|123\n");
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|123\n");
 }
 
 TEST_F(Profile, SavedAndDefaultMemosOutliveAPackOfEitherTable) {
@@ -280,6 +321,23 @@ TEST_F(TableGroup, AnEditOfTheProfileSavesAChangeOnlyAsAValueOfItsType) {
     EXPECT_EQ(call.quit(), 0);
     EXPECT_EQ(profile(), (Row{"JOHN SMITH", "3", "", "old"}));
     EXPECT_THAT(logged_tasks(board), testing::ElementsAre(HasSubstr("Q2 blank")));
+}
+
+TEST_F(TableGroup, RightAlignedEntriesGoIntoRecordAndProfileAsTheirValues) {
+    board.serve({{"OWNER", 'C', 25}, {"Q1", 'N', 3}, {"Q2", 'N', 3}}, {},
+                {{.keyword = "NAME"},
+                 {"Count", "TABLE", "O", "COUNTS.DBF", 3, 1, 99},
+                 {.label = "Count", .choice = "COUNTS.DBF"}});
+    write_elsewhere(board, "COUNTS.DBF", {{"VALUE", 'N', 5}, {"TEXT", 'C', 20}}, {{"123"}});
+    write_elsewhere(board, "ORDERSS.DBF", {{"OWNER", 'C', 25}, {"Q1", 'N', 5}, {"Q2", 'N', 5}},
+                    {{"JOHN SMITH", "42", "7"}});
+    Call call(board);
+    Peer& caller = change(call.command("A"), "2", "1").answer(which, "\r");
+    end_adding(caller.answer("Keep these", "y").expect("saved answers are updated"));
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|42|123\n");
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERSS.DBF")), "JOHN SMITH|42|123\n");
+    EXPECT_EQ(board.error_log(), "");
 }
 
 // Without a repeat flag the group needs no profile table, and none is opened.

@@ -1,46 +1,82 @@
-// A table that another program has encrypted: callers browse and search it, and every write that
-// the kit refuses goes to the error log with the kit's reason.
+// Tables that another program has encrypted, or left in the middle of a transaction: callers browse
+// and search them, and are told at once of every change that the kit would refuse.
 #include "tests/door/browse.h"
+#include "tests/door/files.h"
 
 namespace test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
-using namespace std::string_literals;
 
-TEST(ReadOnlyTable, IsBrowsedAndSearchedAndEveryRefusedWriteIsLogged) {
+struct OnlyRead {
+    std::string name;
+    std::size_t header_byte;
+    std::string reason;
+};
+
+class ReadOnlyTable : public testing::TestWithParam<OnlyRead> {
+protected:
+    ReadOnlyTable() {
+        board.configure({{"attachments", "Y"}});
+        board.serve({{"OWNER", 'C', 14}, {"ITEM", 'C', 12}, {"NOTE", 'M'}},
+                    {{"John Smith", "pear", "a note"}, {"John Smith", "plum"}},
+                    {{.keyword = "NAME"}, {"Item"}});
+        board.write("ORDERS.DBF",
+                    board.read("ORDERS.DBF").replace(GetParam().header_byte, 1, "\1"));
+    }
+
+    std::string files() const { return board.read("ORDERS.DBF") + board.read("ORDERS.DBT"); }
+
     Board board;
-    board.serve({{"OWNER", 'C', 14}, {"ITEM", 'C', 12}, {"NOTE", 'M'}},
-                {{"John Smith", "pear", "a note"}, {"John Smith", "plum"}});
-    const std::size_t encryption = 15;
-    board.write("ORDERS.DBF", board.read("ORDERS.DBF").replace(encryption, 1, "\1"));
-    const auto files = [&] { return board.read("ORDERS.DBF") + board.read("ORDERS.DBT"); };
-    const std::string before = files();
+};
 
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ReadOnlyTable,
+    testing::Values(OnlyRead{"Encrypted", 15, "ERROR - Table is encrypted, so it can only be read"},
+                    OnlyRead{"InTransaction", 14,
+                             "ERROR - Table is in mid-transaction, so it can only be read"}),
+    [](const auto& instance) { return instance.param.name; });
+
+TEST_P(ReadOnlyTable, IsBrowsedAndSearched) {
     Browse call(board);
     EXPECT_THAT(call.press("Splum\r\rG").row(6), StartsWith("[2] ║ plum"));
-    call.press("Q");
-    call.press("D").press("U");
-    call.press("2\r");  // the one-record view, in which a number chooses a field
-    call.caller().send("2\r").expect("Type: character");
-    call.press("fig\r");
-    call.caller().send("3\r").expect("Esc ends");
-    call.press(key::escape);
-    EXPECT_EQ(files(), before);
-    const std::string log = board.error_log();
-    for (const char* task : {"Deleting Record", "Recalling Record", "Putting Record during FIELD",
-                             "Putting Memo during FIELD"}) {
-        EXPECT_THAT(log, HasSubstr(std::string("Task : ") + task)) << task;
-    }
-    EXPECT_THAT(log, HasSubstr(".DBF Error Report : ERROR - Table is encrypted, so it can only be "
-                               "read"));
+    EXPECT_EQ(call.press("Q").leave(), 0);
+}
 
-    // A record that cannot be written ends the call, with the kit's status as exit code.
-    call.caller().send("A").expect("Adding record 3.");
-    call.caller().send("John Smith\rfig\r" + key::escape);
-    EXPECT_EQ(call.finish(), 256 - 228);
+// Nothing is typed or sent for a record that cannot be stored, no job number is used up, and the
+// call goes on.
+TEST_P(ReadOnlyTable, RefusesEachChangeBeforeAnythingIsTyped) {
+    const std::string before = files();
+    Browse call(board);
+    const auto refused = [&](const std::string& keys) {
+        const std::size_t seen = call.caller().text().size();
+        call.caller().send(keys).answer(GetParam().reason, "\r");
+        call.next_screen();
+        return call.caller().text().substr(seen);
+    };
+    for (const std::string keys : {"D", "U", "E", "A"}) {
+        EXPECT_THAT(refused(keys), Not(HasSubstr("this record again?"))) << keys;
+    }
+    call.press("1\r");  // the one-record view, in which a number chooses a field
+    EXPECT_THAT(refused("2\r"), Not(HasSubstr("Type:")));
+    EXPECT_THAT(refused("3\r"), Not(HasSubstr("Esc ends")));
+    call.caller().send("Q").answer(any_key, " ");
+    call.command("A").answer(GetParam().reason, "\r");
+    EXPECT_EQ(call.quit(), 0);
+
     EXPECT_EQ(files(), before);
+    EXPECT_FALSE(board.exists("JOBNUM"));
+    EXPECT_THAT(call.caller().text(), Not(HasSubstr("Upload your files")));
+    EXPECT_THAT(
+        logged_tasks(board),
+        ElementsAre("Deleting Record during browse_dbf()", "Recalling Record during browse_dbf()",
+                    "Entering Record again during browse_dbf()",
+                    "Entering Records during add_records()", "Editing Field during browse_dbf()",
+                    "Editing Field during browse_dbf()", "Entering Records during add_records()"));
+    EXPECT_THAT(board.error_log(), HasSubstr(".DBF Error Report : " + GetParam().reason));
 }
 
 }  // namespace

@@ -259,6 +259,52 @@ TEST(RecordEntry, AFilledValueGoesOnlyIntoAFieldOfItsType) {
                             HasSubstr("JOBNO blank, as 20261230002 does not fit")));
 }
 
+// Other dBASE programs store numbers right-aligned. What is stored is the value without its blanks.
+TEST(RecordEntry, AFilledValueIsStoredAsTheValueThatWasJudged) {
+    const std::vector<Field> fields = {{"OWNER", 'C', 25},  {"COPIES", 'N', 4}, {"QTY", 'N', 3},
+                                       {"RATE", 'N', 6, 2}, {"DUE", 'D', 8},    {"PAID", 'L', 1},
+                                       {"PAGES", 'N', 4},   {"SIZE", 'N', 4}};
+    Board board;
+    board.serve(
+        fields, {},
+        {by_caller,
+         {.label = "Copies", .keyword = "CHOICE", .choice = "COPIES.DBF"},
+         {.label = "Qty", .keyword = "DEFAULT"},
+         {.label = "Rate", .keyword = "DEFAULT"},
+         {.label = "Due", .keyword = "CHOICE", .choice = "DAYS.DBF"},
+         {.label = "Paid", .keyword = "CHOICE", .choice = "PAID.DBF"},
+         {.label = "Pages", .repeat = "S"},
+         {.label = "Size", .keyword = "CHOICE", .choice = "SIZES.DBF", .fld = 1, .idx = 2}});
+    std::vector<Field> wider = fields;
+    wider[2] = {"QTY", 'N', 5};
+    wider[3] = {"RATE", 'N', 8, 2};
+    wider[6] = {"PAGES", 'N', 6};
+    write_elsewhere(
+        board, "ORDERSS.DBF", wider,
+        {{"DEFAULT SETTINGS", "", "42", "12.5"}, {"JOHN SMITH", "", "", "", "", "", "77"}});
+    write_elsewhere(board, "COPIES.DBF", {{"VALUE", 'N', 5}, {"TEXT", 'C', 20}}, {{"123"}});
+    write_elsewhere(board, "SIZES.DBF", {{"VALUE", 'N', 6}, {"TEXT", 'C', 20}}, {{"640", "big"}});
+    write_choices(board, "DAYS.DBF", {{" 19931225", "Christmas"}});
+    write_choices(board, "PAID.DBF", {{" t", "Paid"}});
+    ASSERT_THAT(board.read("ORDERSS.DBF"), HasSubstr("   42   12.50"));
+
+    Call call(board);
+    end_adding(call.command("A")
+                   .answer(pick_question, "1\r")
+                   .answer(pick_question, "1\r")
+                   .answer(pick_question, "1\r")
+                   .answer("Size", "big\r"));
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_THAT(call.caller().text(), HasSubstr("Qty    : 42\r\nRate   : 12.50\r\n"));
+    EXPECT_THAT(call.caller().text(), HasSubstr("Pages  : 77\r\n"));
+
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")),
+              "JOHN SMITH|123|42|12.5|1993-12-25|True|77|640\n");
+    EXPECT_EQ(board.records(),
+              (Rows{{"JOHN SMITH", "123", "42", "12.50", "19931225", "T", "77", "640"}}));
+    EXPECT_EQ(board.error_log(), "");
+}
+
 class Attachments : public testing::Test {
 protected:
     Attachments() { board.configure({{"attachments", "Y"}}); }

@@ -152,6 +152,9 @@ void store(dbase::field_number field, std::string_view value) {
 void edit_field(dbase::field_number field) {
     const bool editable = may_edit_record();
     if (!editable && !may_only_view_memo(field)) return;
+    if (editable && refused_as_read_only(browse_handle(), "Editing Field during browse_dbf()")) {
+        return;
+    }
     describe_field(field);
     show_label(field);
     if (const NewValue value = ask_value(field, editable)) store(field, *value);

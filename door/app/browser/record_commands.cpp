@@ -4,6 +4,7 @@
 #include "door/app/browser/rights.h"
 #include "door/app/browser/search_levels.h"
 #include "door/app/entry/add_command.h"
+#include "door/app/entry/records.h"
 #include "door/app/screen/output.h"
 #include "door/app/startup/error_log.h"
 #include "door/runtime/keys.h"
@@ -38,19 +39,23 @@ bool reentry_confirmed() {
 }  // namespace
 
 void delete_record() {
-    if (!may_delete()) return;
-    checked(dbase::ddelete(browse_handle(), browser_state.browse_record),
-            "Deleting Record during browse_dbf()");
+    constexpr std::string_view task = "Deleting Record during browse_dbf()";
+    if (!may_delete() || refused_as_read_only(browse_handle(), task)) return;
+    checked(dbase::ddelete(browse_handle(), browser_state.browse_record), task);
 }
 
 void recall_record() {
-    if (!may_delete()) return;
-    checked(dbase::drecall(browse_handle(), browser_state.browse_record),
-            "Recalling Record during browse_dbf()");
+    constexpr std::string_view task = "Recalling Record during browse_dbf()";
+    if (!may_delete() || refused_as_read_only(browse_handle(), task)) return;
+    checked(dbase::drecall(browse_handle(), browser_state.browse_record), task);
 }
 
 void reenter_record() {
-    if (!may_reenter_record() || !reentry_confirmed()) return;
+    if (!may_reenter_record() ||
+        refused_as_read_only(browse_handle(), "Entering Record again during browse_dbf()") ||
+        !reentry_confirmed()) {
+        return;
+    }
 
     // The screen may be minutes old, and the record somebody else's by now.
     if (!read_browsed_record(browser_state.browse_record) || !may_reenter_record()) return;

@@ -6,6 +6,7 @@
 #include "door/app/entry/addrec.h"
 #include "door/app/entry/job_number.h"
 #include "door/app/entry/profile.h"
+#include "door/app/entry/records.h"
 #include "door/app/entry/upload_batch.h"
 #include "door/app/entry/uploads.h"
 #include "door/app/files/transfer.h"
@@ -118,7 +119,15 @@ bool add_one_record(AddCommand& command) {
 
 }  // namespace
 
+// Neither a job number nor an upload is taken for a record that could not be stored, nor for one
+// that would have to wait for a profile record that cannot be stored.
 void add_records(dbase::table_handle table, dbase::record_number& record, dbase::put_mode mode) {
+    if (refused_as_read_only(table, "Entering Records during add_records()")) return;
+    if (default_profile_due() &&
+        refused_as_read_only(profile_state.profile_table_handle,
+                             "Entering DEFAULT USER PROFILE during add_records()")) {
+        return;
+    }
     if (config_record.attachments) clear_download_leftovers();
 
     AddCommand command = {table, record, mode};

@@ -62,24 +62,24 @@ std::optional<std::string> text_for(const link_record& link) {
     return std::nullopt;
 }
 
-// A value that the field cannot hold is neither stored nor shown.
-bool fill(Walk& walk, std::string_view value, std::string_view shown) {
+// A value that the field cannot hold is neither stored nor shown. Otherwise the caller sees what is
+// stored, or today's date in the form that callers read.
+bool fill(Walk& walk, std::string_view value, std::optional<std::string_view> shown = {}) {
     walk.field_buffer = suited_value(walk, value);
-    if (walk.field_buffer == value) print_in(Colour::white, "%s", shown);
+    const bool refused = walk.field_buffer.empty() && !dos::trim(value).empty();
+    if (!refused) print_in(Colour::white, "%s", shown.value_or(walk.field_buffer));
     return true;
 }
 
 }  // namespace
 
 bool fill_by_keyword(Walk& walk) {
-    if (const auto text = text_for(walk.link())) return fill(walk, *text, *text);
+    if (const auto text = text_for(walk.link())) return fill(walk, *text);
     if (walk.link().has("DATE")) {
         return fill(walk, today(dbase::stored_date), today(dbase::gregorian_date));
     }
     if (walk.link().has("DEFAULT") && profile_state.default_settings_recno != 0) {
-        const std::string value =
-            from_profile(walk, walk.current_field, get_default(walk.current_field));
-        return fill(walk, value, value);
+        return fill(walk, from_profile(walk, walk.current_field, get_default(walk.current_field)));
     }
     return false;
 }

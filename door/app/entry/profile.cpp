@@ -99,11 +99,14 @@ std::string saved_answer(dbase::field_number field, std::string_view task) {
     return read_field(profile_state.profile_table_handle, field, task);
 }
 
-void run_default_profile() {
-    if (profile_state.caller_profile_found || !profile_state.profile_open) return;
+// Under the name of the DEFAULT SETTINGS a caller would be writing everybody's defaults.
+bool default_profile_due() {
+    return !profile_state.caller_profile_found && profile_state.profile_open &&
+           !is_default_settings(door_state.caller_name);
+}
 
-    // Under that name a caller would be writing everybody's defaults.
-    if (is_default_settings(door_state.caller_name)) return;
+void run_default_profile() {
+    if (!default_profile_due()) return;
 
     introduce_default_run();
     if (admit_new_record()) {

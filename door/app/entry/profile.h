@@ -34,6 +34,9 @@ std::string get_default(dbase::field_number field);
 void load_saved_answers();
 std::string saved_answer(dbase::field_number field, std::string_view task);
 
+// Whether the caller has no profile record yet, and must make one before adding a record.
+bool default_profile_due();
+
 // Leads a caller who has no profile record through making one; abandoning it ends the program.
 void run_default_profile();
 

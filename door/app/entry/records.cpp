@@ -1,5 +1,6 @@
 #include "door/app/entry/records.h"
 
+#include "door/app/screen/output.h"
 #include "door/app/startup/config.h"
 #include "door/app/startup/error_log.h"
 #include "platform/dos/text.h"
@@ -85,6 +86,15 @@ bool rewrite_fields(dbase::table_handle table, dbase::record_number record,
                     const FieldValues& values, std::string_view task) {
     return checked(while_locked(table, [&] { return merge_and_write(table, record, values); }),
                    task);
+}
+
+bool refused_as_read_only(dbase::table_handle table, std::string_view task) {
+    if (!dbase::failed(dbase::dwritable(table))) return false;
+    const std::string reason(dbase::derror_text());
+    error_report(task);
+    print_line_in(Colour::red, "%s", reason);
+    press_any_key();
+    return true;
 }
 
 }  // namespace door

@@ -44,6 +44,10 @@ dbase::record_number find_by_owner(dbase::table_handle table, bool (*wanted)(std
 dbase::kit_status while_locked(dbase::table_handle table,
                                const std::function<dbase::kit_status()>& work);
 
+// A table that can only be read, as one that another program has encrypted, is told of before the
+// caller types or sends anything for it: the kit's reason goes to the caller and to the log.
+bool refused_as_read_only(dbase::table_handle table, std::string_view task);
+
 // Changes these fields of the record as it is in the file now, so that what another node did to
 // the rest while the caller typed stays done.
 bool rewrite_fields(dbase::table_handle table, dbase::record_number record,

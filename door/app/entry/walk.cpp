@@ -48,11 +48,13 @@ bool admit_value(const Walk& walk, std::string_view value) {
 
 // Cutting a number would store another number: a job number of 11 digits in a field of 5 names no
 // job at all.
-bool fits_field(const dbase::field_info& field, std::string_view value) {
-    if (!dbase::is_number_type(field.type)) return true;
-    return dos::trim(value).size() <= static_cast<std::size_t>(field.length);
+bool fits_field(const dbase::field_info& field, std::string_view stored) {
+    return !dbase::is_number_type(field.type) ||
+           stored.size() <= static_cast<std::size_t>(field.length);
 }
 
+// The value is judged and stored without the blanks that other programs put before a number: kept,
+// they would push its last digits out of the field.
 std::string suited_value(const Walk& walk, std::string_view value) {
     const dbase::field_info& field = walk.field();
     if (!dbase::is_field_value(field, value)) {
@@ -61,13 +63,14 @@ std::string suited_value(const Walk& walk, std::string_view value) {
                         field.name, dos::trim_right(value), field.type));
         return {};
     }
-    if (!fits_field(field, value)) {
+    std::string stored = dbase::stored_form(field, value);
+    if (!fits_field(field, stored)) {
         error_report(
             dos::format("Leaving %s blank, as %s does not fit its %d places, during addrec()",
-                        field.name, dos::trim_right(value), field.length));
+                        field.name, stored, field.length));
         return {};
     }
-    return std::string(value);
+    return stored;
 }
 
 bool put_answer(Walk& walk, std::string_view value, std::string_view task) {

@@ -55,8 +55,9 @@ bool is_quit(std::string_view answer);
 // name in an attachment field, so whatever way a name comes, it must be a plain one.
 bool admit_value(const Walk& walk, std::string_view value);
 
-// The value, if the current field can hold it where every reader of the table takes it. Otherwise,
-// as when a profile or a choice table offers a text for a number, a blank, and a report of why.
+// The value as the current field stores it, if it can hold it where every reader of the table
+// takes it. Otherwise, as when a profile or a choice table offers a text for a number, a blank, and
+// a report of why.
 std::string suited_value(const Walk& walk, std::string_view value);
 
 // Puts a value into the current field of the record being filled; a `suited_value` only.

@@ -12,6 +12,13 @@ int to_number(std::string_view text) {
     return static_cast<std::int16_t>(dos::text_to_long(text));
 }
 
+// As the library reads a number: blanks, a sign, then at least one digit.
+bool begins_with_number(std::string_view text) {
+    text = dos::trim_left(text);
+    if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+    return !text.empty() && dos::is_digit(text.front());
+}
+
 }  // namespace
 
 dbase::table_handle open_or_exit(std::string_view name, dbase::open_mode mode,
@@ -50,6 +57,11 @@ int FieldReader::number() {
 int FieldReader::number_or(int when_empty) {
     const std::string value = text();
     return value.empty() ? when_empty : to_number(value);
+}
+
+int FieldReader::number_else(int when_none) {
+    const std::string value = text();
+    return begins_with_number(value) ? to_number(value) : when_none;
 }
 
 bool FieldReader::flag() {

@@ -1,6 +1,7 @@
 #include "door/app/startup/user_info.h"
 
 #include "door/app/entry/profile.h"
+#include "door/app/entry/records.h"
 #include "door/app/screen/input_field.h"
 #include "door/app/screen/output.h"
 #include "door/runtime/door_state.h"
@@ -55,6 +56,10 @@ void offer_profile_edit() {
     door_newline();
     door_newline();
     bbs_printf(Prompt::profile_purpose);
+    if (refused_as_read_only(profile_state.profile_table_handle,
+                             "Editing DEFAULT USER PROFILE during user_info()")) {
+        return;
+    }
     door_newline();
     bbs_printf("%s ", prompt(Prompt::ask_edit_profile));
     ansi_fg(Colour::cyan);
