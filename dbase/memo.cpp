@@ -79,11 +79,17 @@ void dfree(std::string& text) {
     std::string().swap(text);
 }
 
-kit_status tpack(table_handle& table_in_use, memo_handle& memos_in_use) {
+kit_status tpack(table_handle& table_in_use, memo_handle& memos_in_use, memo_pack_report& report) {
+    report = {};
     return operation(table_in_use, [&](TableFile& table) {
-        return open_files.memos.with(memos_in_use,
-                                     [&](MemoFile& memos) { return pack_memos(table, memos); });
+        return open_files.memos.with(
+            memos_in_use, [&](MemoFile& memos) { return pack_memos(table, memos, report); });
     });
+}
+
+kit_status tpack(table_handle& table, memo_handle& memos) {
+    memo_pack_report report;
+    return tpack(table, memos, report);
 }
 
 }  // namespace dbase
