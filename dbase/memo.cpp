@@ -33,7 +33,9 @@ kit_status tcreate(std::string_view name, block_number first_block) {
         if (const kit_status refusal = write_refusal(its_table(name)); failed(refusal)) {
             return refusal;
         }
-        return create_file(name, encode_memo_header(std::max(first_block, 1)));
+        // The blocks below the first are a hole in the file, since memos go at its end.
+        const block_number first = std::max(first_block, 1);
+        return create_file(name, encode_memo_header(first), first * block_size);
     });
 }
 

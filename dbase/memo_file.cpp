@@ -69,10 +69,12 @@ kit_status MemoFile::append(block_number& block, std::string_view blocks) {
 }
 
 // The text is written first and the header second, and only then does any record learn of the memo.
-// An append that is cut short leaves at worst some blocks that nothing refers to.
+// An append that is cut short leaves at worst some blocks that nothing refers to. A memo goes at
+// the end of the file, whatever the header says: behind a header that lags are memos, and one that
+// runs ahead of the file, as a garbled one can, would leave a hole as large as the disk.
 kit_status MemoFile::append_in_turn(block_number& block, std::string_view blocks) {
     std::int64_t first = 0;
-    if (const kit_status status = read_next_block(first); failed(status)) return status;
+    if (const kit_status status = end_last_memo(first); failed(status)) return status;
     const std::int64_t next = first + blocks_for(blocks.size());
     if (next - 1 > max_block) return error_memo_file_full;
 
@@ -88,16 +90,6 @@ kit_status MemoFile::count_blocks(std::int64_t& count) {
     const kit_status status = file.length(length);
     count = blocks_for(length);
     return status;
-}
-
-// Neither the header nor the length is trusted alone. A header that lags would have us write over
-// memos; a file that was cut short would have us give out numbers that records still hold.
-kit_status MemoFile::read_next_block(std::int64_t& block) {
-    std::string bytes;
-    if (failed(file.read(0, stored_next_block.end(), bytes))) return error_cannot_read;
-    if (const kit_status status = end_last_memo(block); failed(status)) return status;
-    block = std::max(block, stored_next_block.in(bytes));
-    return status_ok;
 }
 
 kit_status MemoFile::end_last_memo(std::int64_t& count) {

@@ -91,6 +91,17 @@ TEST_F(KitMemo, AMemoWithoutEndMarksEndsWithTheFileAndStaysSoWhenOthersFollow) {
     }
 }
 
+TEST_F(KitMemo, ANextFreeBlockPastTheEndOfTheFileCountsAsTheEnd) {
+    write_notes({{"Ann", "a"}});
+    patch("NOTES.DBT", 0, "\0\0\x80\0"s);  // 8,388,608
+    open_notes();
+    add_note("Bob", "b");
+    EXPECT_EQ(std::filesystem::file_size(scratch.path("NOTES.DBT")), 3u * 512);
+    EXPECT_EQ(scratch.read("NOTES.DBT").substr(0, 4), "\3\0\0\0"s);
+    EXPECT_EQ(read_table(scratch.path("NOTES.DBF")), (Rows{{"Ann", "a"}, {"Bob", "b"}}));
+}
+
+// Bob's number lies past the end: a pack would blank it, and the next memo takes it over.
 TEST_F(KitMemo, AFileThatWasCutOffKeepsWhatIsLeftAndHasNothingPastItsEnd) {
     write_notes({{"Ann", std::string(600, 'a')}, {"Bob", "b"}});
     resize("NOTES.DBT", 2 * 512);
@@ -127,6 +138,14 @@ TEST_F(KitMemo, DamageIsAnErrorAndNothingHuge) {
     open_notes();
     EXPECT_EQ(status_of(1), error_memo_too_long);
     block_number block = 7;
+    EXPECT_EQ(trput(memos, block, "x", no_soft_lines), status_ok);
+    EXPECT_EQ(block, (max_memo_length + 2048) / 512 + 1);  // behind the marks that end the last
+
+    dexit();
+    scratch.write("NOTES.DBT", "\x01" + std::string(511, '\0'));
+    resize("NOTES.DBT", (max_block + 1) * 512ull);  // a hole of 8 GB
+    open_notes();
+    block = 7;
     EXPECT_EQ(cleared(trput(memos, block, "x", no_soft_lines)), error_memo_file_full);
     EXPECT_EQ(block, 7);
 }
