@@ -33,7 +33,9 @@ kit_status tcreate(std::string_view name, block_number first_block) {
         if (const kit_status refusal = write_refusal(its_table(name)); failed(refusal)) {
             return refusal;
         }
-        return create_file(name, encode_memo_header(std::max(first_block, 1)));
+        // The blocks below the first are a hole in the file, since memos go at its end.
+        const block_number first = std::max(first_block, 1);
+        return create_file(name, encode_memo_header(first), first * block_size);
     });
 }
 
@@ -79,11 +81,17 @@ void dfree(std::string& text) {
     std::string().swap(text);
 }
 
-kit_status tpack(table_handle& table_in_use, memo_handle& memos_in_use) {
+kit_status tpack(table_handle& table_in_use, memo_handle& memos_in_use, memo_pack_report& report) {
+    report = {};
     return operation(table_in_use, [&](TableFile& table) {
-        return open_files.memos.with(memos_in_use,
-                                     [&](MemoFile& memos) { return pack_memos(table, memos); });
+        return open_files.memos.with(
+            memos_in_use, [&](MemoFile& memos) { return pack_memos(table, memos, report); });
     });
+}
+
+kit_status tpack(table_handle& table, memo_handle& memos) {
+    memo_pack_report report;
+    return tpack(table, memos, report);
 }
 
 }  // namespace dbase

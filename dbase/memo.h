@@ -42,8 +42,16 @@ kit_status trput(memo_handle memos, block_number& block, std::string_view text,
 // Gives back the memory of a text from `trget`.
 void dfree(std::string& text);
 
-// Removes the memos that no record refers to, and blanks the fields whose memo cannot be read.
-// Refused while either file is open anywhere else.
+// What a memo pack tells besides its status.
+struct memo_pack_report {
+    record_number damaged_record = 0;  // with `error_damaged_memo`: the first record that has one
+    std::int64_t blanked_fields = 0;   // that named memos which were not in the file
+};
+
+// Removes the memos that no record refers to, and blanks the fields whose memo is not in the file.
+// Refused while either file is open anywhere else, and, with neither file changed, while a record
+// has a memo that breaks off: packing would lose its text.
+kit_status tpack(table_handle& table, memo_handle& memos, memo_pack_report& report);
 kit_status tpack(table_handle& table, memo_handle& memos);
 
 }  // namespace dbase

@@ -27,18 +27,26 @@ kit_status MemoFile::read(block_number block, std::string& text) {
 }
 
 kit_status MemoFile::read_dbase3(block_number block, std::string& text) {
+    std::int64_t count = 0;
+    if (failed(count_blocks(count))) return error_cannot_read;
     std::string bytes;
-    for (std::int64_t offset = block * block_size; text.size() <= max_memo_length;
-         offset += block_size) {
-        if (failed(file.read(offset, block_size, bytes))) return error_cannot_read;
-        if (bytes.empty() && text.empty()) return error_no_such_memo;
-
-        const MemoBlock verdict = judge_block(bytes);
-        if (verdict == MemoBlock::broken) return error_memo_damaged;
-        text.append(bytes, 0, bytes.find(end_of_memo));
-        if (verdict == MemoBlock::ends) return status_ok;
+    const auto read = [&](std::int64_t at) -> std::optional<std::string_view> {
+        if (failed(file.read(at * block_size, block_size, bytes))) return std::nullopt;
+        return bytes;
+    };
+    const auto take = [&](std::string_view more) {
+        text += more;
+        return text.size() <= max_memo_length;
+    };
+    std::int64_t last = 0;
+    switch (follow_memo(block, count, read, take, last)) {
+        case MemoEnd::whole: return status_ok;
+        case MemoEnd::missing: return error_no_such_memo;
+        case MemoEnd::damaged: return error_memo_damaged;
+        case MemoEnd::too_long: return error_memo_too_long;
+        case MemoEnd::unreadable: break;
     }
-    return error_memo_too_long;
+    return error_cannot_read;
 }
 
 kit_status MemoFile::read_dbase4(block_number block, std::string& text) {
@@ -61,10 +69,12 @@ kit_status MemoFile::append(block_number& block, std::string_view blocks) {
 }
 
 // The text is written first and the header second, and only then does any record learn of the memo.
-// An append that is cut short leaves at worst some blocks that nothing refers to.
+// An append that is cut short leaves at worst some blocks that nothing refers to. A memo goes at
+// the end of the file, whatever the header says: behind a header that lags are memos, and one that
+// runs ahead of the file, as a garbled one can, would leave a hole as large as the disk.
 kit_status MemoFile::append_in_turn(block_number& block, std::string_view blocks) {
     std::int64_t first = 0;
-    if (const kit_status status = read_next_block(first); failed(status)) return status;
+    if (const kit_status status = end_last_memo(first); failed(status)) return status;
     const std::int64_t next = first + blocks_for(blocks.size());
     if (next - 1 > max_block) return error_memo_file_full;
 
@@ -82,15 +92,26 @@ kit_status MemoFile::count_blocks(std::int64_t& count) {
     return status;
 }
 
-// Neither the header nor the length is trusted alone. A header that lags would have us write over
-// memos; a file that was cut short would have us give out numbers that records still hold.
-kit_status MemoFile::read_next_block(std::int64_t& block) {
-    std::string bytes;
-    if (failed(file.read(0, stored_next_block.end(), bytes)) || failed(count_blocks(block))) {
+kit_status MemoFile::end_last_memo(std::int64_t& count) {
+    std::int64_t length = 0;
+    if (failed(file.length(length))) return error_cannot_read;
+    if (length < static_cast<std::int64_t>(stored_next_block.end())) return error_memo_file_damaged;
+    count = blocks_for(length);
+    if (count < 2) return status_ok;
+
+    const std::int64_t last = (count - 1) * block_size;
+    std::string previous, bytes;
+    if (count > 2 && failed(file.read(last - block_size, block_size, previous))) {
         return error_cannot_read;
     }
-    if (bytes.size() < stored_next_block.end()) return error_memo_file_damaged;
-    block = std::max(block, stored_next_block.in(bytes));
+    if (failed(file.read(last, block_size, bytes))) return error_cannot_read;
+    const std::optional<std::size_t> text_length = unended_memo_length(previous, bytes);
+    if (!text_length) return status_ok;
+
+    const std::int64_t end = last + static_cast<std::int64_t>(*text_length);
+    const std::string marks = end_marks_at(end);
+    if (failed(file.write(end, marks))) return error_cannot_write;
+    count = blocks_for(end + std::ssize(marks));
     return status_ok;
 }
 

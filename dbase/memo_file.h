@@ -30,8 +30,11 @@ public:
 
     // For these the caller has the turn, or the file alone.
     kit_status count_blocks(std::int64_t& count);  // those in the file, the header included
-    kit_status read_next_block(std::int64_t& block);
     kit_status write_next_block(std::int64_t block);
+
+    // Gives a memo that runs to the end of the file its end marks, so that what is written after it
+    // does not become a part of it. Then counts the blocks. A file without a header is damaged.
+    kit_status end_last_memo(std::int64_t& count);
 
     SharedFile file;
 

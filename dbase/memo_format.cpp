@@ -57,8 +57,7 @@ std::string encode_memo(std::string_view text, memo_write_mode line_length) {
         line_length == no_soft_lines ? std::string(text) : with_soft_returns(text, line_length);
     std::ranges::replace_if(
         bytes, [](char byte) { return byte == end_of_memo || !byte; }, ' ');
-    bytes.append(end_mark_count, end_of_memo);
-    if (bytes.size() % block_size == 1) bytes += end_of_memo;
+    bytes += end_marks_at(std::ssize(bytes));
     bytes.resize(blocks_for(bytes.size()) * block_size);
     return bytes;
 }
@@ -75,12 +74,37 @@ void remove_soft_returns(std::string& text) {
     text.resize(kept);
 }
 
+std::string end_marks_at(std::int64_t offset) {
+    const bool split = offset % block_size == block_size - 1;
+    return std::string(end_mark_count + (split ? 1 : 0), end_of_memo);
+}
+
 // Where a file was cut short and has grown again, or below the first block of a new one, there are
-// only NULs. Reading on through them would end in some later record's memo.
-MemoBlock judge_block(std::string_view block) {
-    if (block.find(end_of_memo) != std::string_view::npos) return MemoBlock::ends;
+// only NULs. Reading on through them would end in some later record's memo. At the end of the file
+// there is none to end in.
+MemoBlock judge_block(std::string_view block, bool is_last) {
+    if (block.find(end_of_memo) != std::string_view::npos || is_last) return MemoBlock::ends;
     return block.size() == block_size && block.back() != '\0' ? MemoBlock::goes_on
                                                               : MemoBlock::broken;
+}
+
+// A block that goes on ends in text, so only a last one loses NULs here.
+std::string_view text_in_block(std::string_view block) {
+    const std::size_t mark = block.find(end_of_memo);
+    if (mark != std::string_view::npos) return block.substr(0, mark);
+    return block.substr(0, block.find_last_not_of('\0') + 1);
+}
+
+bool holds_nothing(std::string_view block) {
+    return block.find_first_not_of('\0') == std::string_view::npos;
+}
+
+std::optional<std::size_t> unended_memo_length(std::string_view previous, std::string_view last) {
+    if (last.find(end_of_memo) != std::string_view::npos) return std::nullopt;
+    if (!holds_nothing(last)) return last.find_last_not_of('\0') + 1;
+    // An empty last block is a part of a memo only when the one before runs into it.
+    if (judge_block(previous, false) == MemoBlock::goes_on) return 0;
+    return std::nullopt;
 }
 
 // Most of a dBASE III header is unused and may hold anything, so the size has to be a likely one.

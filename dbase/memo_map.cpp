@@ -34,7 +34,7 @@ MemoMap::MemoMap(std::int64_t block_count)
 
 void MemoMap::note_reference(std::int64_t block) {
     if (block < block_count_) {
-        set(block, block, true);
+        set(&Group::kept, block, block, true);
     } else {
         has_lost_memos_ = true;
     }
@@ -42,22 +42,34 @@ void MemoMap::note_reference(std::int64_t block) {
 
 kit_status MemoMap::survey(MemoFile& memos) {
     BlockReader reader(memos.file);
+    const auto read = [&](std::int64_t block) { return reader.read(block); };
+    const auto take_all = [](std::string_view) { return true; };
     for (std::int64_t block = 1; block < block_count_; ++block) {
         if (!keeps(block)) continue;
 
         const std::int64_t first = block;
-        auto bytes = reader.read(block);
-        while (bytes && judge_block(*bytes) == MemoBlock::goes_on) bytes = reader.read(++block);
+        const MemoEnd end = follow_memo(first, block_count_, read, take_all, block);
+        if (end == MemoEnd::unreadable) return error_cannot_read;
+        const auto bytes = reader.read(block);
         if (!bytes) return error_cannot_read;
 
-        const bool whole = judge_block(*bytes) == MemoBlock::ends;
-        set(first, block, whole);
-        if (!whole) has_lost_memos_ = true;
+        if (end == MemoEnd::missing) {
+            has_lost_memos_ = true;
+            set(&Group::kept, first, block, false);
+            continue;
+        }
+        if (end == MemoEnd::damaged) {
+            has_damaged_memos_ = true;
+            set(&Group::damaged, first, holds_nothing(*bytes) ? block - 1 : block, true);
+            set(&Group::kept, first, block, false);
+            continue;
+        }
+        set(&Group::kept, first, block, true);
 
         if (!splits_end_marks(*bytes)) continue;
-        bytes = reader.read(block + 1);
-        if (!bytes) return error_cannot_read;
-        if (bytes->starts_with(end_of_memo)) note_reference(block + 1);
+        const auto next = reader.read(block + 1);
+        if (!next) return error_cannot_read;
+        if (next->starts_with(end_of_memo)) note_reference(block + 1);
     }
     count_kept();
     return status_ok;
@@ -79,9 +91,13 @@ std::int64_t MemoMap::first_gap() const {
     return block;
 }
 
-void MemoMap::set(std::int64_t first, std::int64_t last, bool kept) {
+bool MemoMap::is_damaged(std::int64_t block) const {
+    return block < block_count_ && groups_[block / group_size].damaged[block % group_size];
+}
+
+void MemoMap::set(Bits Group::*bits, std::int64_t first, std::int64_t last, bool value) {
     for (std::int64_t block = first; block <= last && block < block_count_; ++block) {
-        groups_[block / group_size].kept[block % group_size] = kept;
+        (groups_[block / group_size].*bits)[block % group_size] = value;
     }
 }
 

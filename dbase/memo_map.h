@@ -17,12 +17,17 @@ public:
     explicit MemoMap(std::int64_t block_count);
 
     // First every block that a record refers to is noted; then `survey` reads the file, once, to
-    // find how far each of those memos reaches. One that is broken is not kept.
+    // find how far each of those memos reaches. One that is not whole is not kept.
     void note_reference(std::int64_t block);
     kit_status survey(MemoFile& memos);
 
-    // Whether some record refers to a memo that is not kept.
+    // Whether some record refers to a memo that is not in the file at all.
     bool has_lost_memos() const { return has_lost_memos_; }
+
+    // Whether some record refers to a memo that holds text but breaks off, which a pack must not
+    // let go. Each block of that text is marked, since a record may refer to any of them.
+    bool has_damaged_memos() const { return has_damaged_memos_; }
+    bool is_damaged(std::int64_t block) const;
 
     bool keeps(std::int64_t block) const;
     std::int64_t new_number(std::int64_t kept_block) const;
@@ -35,18 +40,22 @@ public:
 private:
     static constexpr std::int64_t group_size = 512;
 
+    using Bits = std::bitset<group_size>;
+
     struct Group {
-        std::bitset<group_size> kept;
+        Bits kept;
+        Bits damaged;
         std::int64_t kept_before = 0;
     };
 
-    void set(std::int64_t first, std::int64_t last, bool kept);
+    void set(Bits Group::*bits, std::int64_t first, std::int64_t last, bool value);
     void count_kept();
 
     std::int64_t block_count_;
     std::vector<Group> groups_;
     std::int64_t new_end_ = 1;
     bool has_lost_memos_ = false;
+    bool has_damaged_memos_ = false;
 };
 
 }  // namespace dbase

@@ -1,13 +1,17 @@
 // Two files cannot be replaced in one step. So the memo pack never has a moment at which they would
-// need to be: it writes only blocks that the table on the disk does not refer to.
+// need to be: it writes only blocks that the table on the disk does not refer to, and end marks
+// where a memo already ends.
 //
-//   1. The table is replaced by one in which fields whose memo is lost are blank. Their numbers
-//      would otherwise come to name other memos.
-//   2. The memos that have to move are copied, closed up, to the end of the memo file.
-//   3. The table is replaced by one that refers to the copies.
-//   4. The copies are copied down, over the first gap and the old memos behind it.
-//   5. The table is replaced by one that refers to them there.
-//   6. The memo file is cut off after the last memo.
+//   1. Nothing is done if a record refers to a memo that breaks off, since its text would be lost.
+//   2. A memo that runs to the end of the file without end marks gets them, since it is about to
+//      have others behind it.
+//   3. The table is replaced by one in which fields whose memo is not in the file are blank. Their
+//      numbers would otherwise come to name other memos.
+//   4. The memos that have to move are copied, closed up, to the end of the memo file.
+//   5. The table is replaced by one that refers to the copies.
+//   6. The copies are copied down, over the first gap and the old memos behind it.
+//   7. The table is replaced by one that refers to them there.
+//   8. The memo file is cut off after the last memo.
 //
 // Each step is on the disk before the next begins. Wherever the pack stops, the two files agree,
 // for us and for any other program, and there is nothing to recover.
@@ -34,35 +38,63 @@ void thin_out(std::string& bytes, std::size_t piece_size, auto is_kept) {
     bytes.resize(kept);
 }
 
-// Work that gives each memo reference the number `renumber` answers; 0 blanks its field.
-PieceWork for_each_reference(const TableLayout& layout, auto renumber) {
+std::vector<FieldPlace> memo_places(const TableLayout& layout) {
     std::vector<FieldPlace> places;
     for (std::size_t field = 0; field < layout.fields.size(); ++field) {
         if (layout.fields[field].type == memo_field) places.push_back(layout.places[field]);
     }
-    return [=, record_length = layout.record_length](std::string& records) {
+    return places;
+}
+
+std::int64_t reference_at(const std::string& records, std::size_t record, FieldPlace place) {
+    return dos::text_to_long({&records[record + place.offset], place.length});
+}
+
+// Work that gives each memo reference the number `renumber` answers; 0 blanks its field.
+PieceWork for_each_reference(const TableLayout& layout, auto renumber) {
+    return [places = memo_places(layout), record_length = layout.record_length,
+            renumber](std::string& records) {
         for (std::size_t record = 0; record < records.size(); record += record_length) {
-            for (const auto [offset, length] : places) {
-                const std::int64_t block = dos::text_to_long({&records[record + offset], length});
+            for (const FieldPlace place : places) {
+                const std::int64_t block = reference_at(records, record, place);
                 const std::int64_t wanted = block > 0 ? renumber(block) : block;
                 if (wanted == block) continue;
                 std::string number = wanted > 0 ? std::to_string(wanted) : "";
-                number.resize(length, ' ');
-                number.copy(&records[record + offset], length);
+                number.resize(place.length, ' ');
+                number.copy(&records[record + place.offset], place.length);
             }
         }
         return status_ok;
     };
 }
 
+// The number of the first record that refers to a block for which `is_wanted` holds, or 0.
+kit_status find_reference(TableFile& table, auto is_wanted, record_number& found) {
+    found = 0;
+    record_number record = 0;
+    const std::vector<FieldPlace> places = memo_places(table.layout);
+    return walk_table(table, [&](std::string& records) {
+        for (std::size_t at = 0; at < records.size() && !found; at += table.layout.record_length) {
+            ++record;
+            const auto wanted = [&](FieldPlace place) {
+                const std::int64_t block = reference_at(records, at, place);
+                return block > 0 && is_wanted(block);
+            };
+            if (std::ranges::any_of(places, wanted)) found = record;
+        }
+        return status_ok;
+    });
+}
+
 class MemoPack {
 public:
-    MemoPack(TableFile& table, MemoFile& memos, std::int64_t block_count)
-        : table_(table), memos_(memos), map_(block_count) {}
+    MemoPack(TableFile& table, MemoFile& memos, std::int64_t block_count, memo_pack_report& report)
+        : table_(table), memos_(memos), map_(block_count), report_(report) {}
 
     kit_status run() {
-        for (const auto step : {&MemoPack::survey, &MemoPack::blank_lost_memos,
-                                &MemoPack::move_memos, &MemoPack::cut_off_the_rest}) {
+        for (const auto step :
+             {&MemoPack::survey, &MemoPack::keep_damaged_memos, &MemoPack::end_last_memo,
+              &MemoPack::blank_lost_memos, &MemoPack::move_memos, &MemoPack::cut_off_the_rest}) {
             if (const kit_status status = (this->*step)(); failed(status)) return status;
         }
         return status_ok;
@@ -80,9 +112,32 @@ private:
         return failed(status) ? status : map_.survey(memos_);
     }
 
+    kit_status keep_damaged_memos() {
+        if (!map_.has_damaged_memos()) return status_ok;
+        const auto is_damaged = [&](std::int64_t block) { return map_.is_damaged(block); };
+        const kit_status status = find_reference(table_, is_damaged, report_.damaged_record);
+        return failed(status) ? status : error_damaged_memo;
+    }
+
+    // Marks in the last block leave the map as it is; marks that need a block more do not.
+    kit_status end_last_memo() {
+        const std::int64_t last = map_.old_end() - 1;
+        if (!map_.keeps(last)) return status_ok;
+        std::int64_t count = 0;
+        kit_status status = memos_.end_last_memo(count);
+        if (!failed(status)) status = memos_.file.commit();
+        if (failed(status) || count == map_.old_end()) return status;
+        map_ = MemoMap(count);
+        return survey();
+    }
+
     kit_status blank_lost_memos() {
         if (!map_.has_lost_memos()) return status_ok;
-        return renumber([&](std::int64_t block) { return map_.keeps(block) ? block : 0; });
+        return renumber([&](std::int64_t block) {
+            if (map_.keeps(block)) return block;
+            ++report_.blanked_fields;
+            return std::int64_t{0};
+        });
     }
 
     kit_status move_memos() {
@@ -153,13 +208,14 @@ private:
     TableFile& table_;
     MemoFile& memos_;
     MemoMap map_;
+    memo_pack_report& report_;
 };
 
-kit_status pack_memos_alone(TableFile& table, MemoFile& memos) {
+kit_status pack_memos_alone(TableFile& table, MemoFile& memos, memo_pack_report& report) {
     std::int64_t block_count = 0;
     if (const kit_status status = memos.count_blocks(block_count); failed(status)) return status;
     if (block_count - 1 > max_block) return error_memo_file_damaged;
-    return MemoPack(table, memos, block_count).run();
+    return MemoPack(table, memos, std::max<std::int64_t>(block_count, 1), report).run();
 }
 
 }  // namespace
@@ -173,12 +229,13 @@ kit_status pack_records(TableFile& table) {
     return table.file.alone([&] { return rewrite_table(table, remove_deleted); });
 }
 
-kit_status pack_memos(TableFile& table, MemoFile& memos) {
+kit_status pack_memos(TableFile& table, MemoFile& memos, memo_pack_report& report) {
+    report = {};
     if (const kit_status refusal = table.check_writable(); failed(refusal)) return refusal;
     if (memos.is_dbase4() || table.layout.info.dialect == Dialect::dbase4) return error_dbase4_memo;
     if (!table.layout.info.has_memo) return error_no_such_field;  // these memos are another table's
     return table.file.alone(
-        [&] { return memos.file.alone([&] { return pack_memos_alone(table, memos); }); });
+        [&] { return memos.file.alone([&] { return pack_memos_alone(table, memos, report); }); });
 }
 
 }  // namespace dbase

@@ -7,6 +7,6 @@
 namespace dbase {
 
 kit_status pack_records(TableFile& table);
-kit_status pack_memos(TableFile& table, MemoFile& memos);
+kit_status pack_memos(TableFile& table, MemoFile& memos, memo_pack_report& report);
 
 }  // namespace dbase

@@ -41,7 +41,7 @@ kit_status replace_file(const std::string& path, const Writer& write, dos::File&
     return status_ok;
 }
 
-kit_status create_file(std::string_view name, std::string_view bytes) {
+kit_status create_file(std::string_view name, std::string_view bytes, std::int64_t length) {
     const auto path = dos::real_path(name);
     if (!path) return error_cannot_create;
 
@@ -49,8 +49,9 @@ kit_status create_file(std::string_view name, std::string_view bytes) {
     if (!old_file && dos::error_is_sharing_violation()) return error_in_use;
     if (!old_file && !dos::error_is_not_found()) return error_cannot_open;
 
-    const auto write = [bytes](dos::File& draft) {
-        return draft.write(bytes) ? status_ok : error_cannot_write;
+    const auto write = [bytes, length](dos::File& draft) {
+        const bool grown = std::ssize(bytes) >= length || draft.set_length(length);
+        return draft.write(bytes) && grown ? status_ok : error_cannot_write;
     };
     dos::File created;
     return replace_file(*path, write, created);

@@ -5,6 +5,7 @@
 // leaves the old file whole, and a draft that the next replacement removes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,8 @@ using Writer = std::function<kit_status(dos::File& draft)>;
 // The caller must deny all on the old file, if there is one. The new one comes back still open.
 kit_status replace_file(const std::string& path, const Writer& write, dos::File& successor);
 
-// Puts a file with these bytes in the place of any old one. Refused while the old one is open: its
-// users would go on writing into a file that has no name.
-kit_status create_file(std::string_view name, std::string_view bytes);
+// Puts a file with these bytes in the place of any old one, with NULs after them up to `length`.
+// Refused while the old one is open: its users would go on writing into a file that has no name.
+kit_status create_file(std::string_view name, std::string_view bytes, std::int64_t length = 0);
 
 }  // namespace dbase

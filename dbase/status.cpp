@@ -48,6 +48,7 @@ std::string_view derror_text() {
         case error_table_encrypted: return "ERROR - Table is encrypted, so it can only be read";
         case error_table_in_transaction:
             return "ERROR - Table is in mid-transaction, so it can only be read";
+        case error_damaged_memo: return "ERROR - Memo is damaged, so the memo file was not packed";
     }
     return failed(last_status) ? "ERROR - Unknown status" : "WARNING - Unknown status";
 }

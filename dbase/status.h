@@ -47,6 +47,7 @@ enum kit_status : std::int16_t {
     error_dbase4_memo = -227,
     error_table_encrypted = -228,
     error_table_in_transaction = -229,
+    error_damaged_memo = -230,
 };
 
 constexpr bool failed(kit_status status) {

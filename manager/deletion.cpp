@@ -1,6 +1,7 @@
 #include "manager/deletion.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "manager/failures.h"
 #include "manager/screen.h"
@@ -33,10 +34,23 @@ void pack_table() {
     dos::print("\n\nDatabase pack is successful.");
 }
 
+// A memo that breaks off stops the pack, which names its record as a search names one.
 void pack_memo_file() {
     show_screen_now();
-    check_or_exit(dbase::tpack(table_state.table_handle, table_state.memo_handle));
+    dbase::memo_pack_report report;
+    const dbase::kit_status status =
+        dbase::tpack(table_state.table_handle, table_state.memo_handle, report);
+    std::string format(loud_report);
+    if (status == dbase::error_damaged_memo) {
+        format += " Record #" + std::to_string(report.damaged_record);
+    }
+    check_or_exit(status, format);
     print(Ink::normal, "\nMemo file : %s packed successfully.", memo_name());
+    if (report.blanked_fields > 0) {
+        dos::print("\nBlanked %lld memo field%s whose memo was not in %s.",
+                   static_cast<long long>(report.blanked_fields),
+                   report.blanked_fields == 1 ? "" : "s", memo_name());
+    }
 }
 
 }  // namespace

@@ -69,24 +69,65 @@ TEST_F(KitMemo, AShortLastBlockWithOneEndMarkIsReadAndNeverWrittenOver) {
     EXPECT_EQ(get(1), "theirs");
 }
 
-TEST_F(KitMemo, MemosThatWereCutOffNeverRunIntoLaterOnes) {
+// As a writer leaves it that stopped in the middle of its last memo, or a file that was cut off.
+TEST_F(KitMemo, AMemoWithoutEndMarksEndsWithTheFileAndStaysSoWhenOthersFollow) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"unfinished", "unfinished"},
+        {std::string(512, 'x'), std::string(512, 'x')},
+        {std::string(511, 'y'), std::string(511, 'y')},
+        {std::string(700, 'z'), std::string(700, 'z')},
+        {"padded  " + std::string(504, '\0'), "padded  "},
+        {std::string(512, 'w') + std::string(512, '\0'), std::string(512, 'w')},
+    };
+    for (const auto& [stored, text] : cases) {
+        write_notes({{"Ann", "first"}, {"Bob", "second"}});
+        scratch.write("NOTES.DBT", scratch.read("NOTES.DBT").substr(0, 2 * 512) + stored);
+        open_notes();
+        EXPECT_EQ(get(2), text);
+        add_note("Cy", "third");
+        EXPECT_EQ(read_notes(), (Rows{{"Ann", "first"}, {"Bob", text}, {"Cy", "third"}}));
+        EXPECT_EQ(read_table(scratch.path("NOTES.DBF")), read_notes());
+        dexit();
+    }
+}
+
+TEST_F(KitMemo, ANextFreeBlockPastTheEndOfTheFileCountsAsTheEnd) {
+    write_notes({{"Ann", "a"}});
+    patch("NOTES.DBT", 0, "\0\0\x80\0"s);  // 8,388,608
+    open_notes();
+    add_note("Bob", "b");
+    EXPECT_EQ(std::filesystem::file_size(scratch.path("NOTES.DBT")), 3u * 512);
+    EXPECT_EQ(scratch.read("NOTES.DBT").substr(0, 4), "\3\0\0\0"s);
+    EXPECT_EQ(read_table(scratch.path("NOTES.DBF")), (Rows{{"Ann", "a"}, {"Bob", "b"}}));
+}
+
+// Bob's number lies past the end: a pack would blank it, and the next memo takes it over.
+TEST_F(KitMemo, AFileThatWasCutOffKeepsWhatIsLeftAndHasNothingPastItsEnd) {
     write_notes({{"Ann", std::string(600, 'a')}, {"Bob", "b"}});
     resize("NOTES.DBT", 2 * 512);
     open_notes();
-    EXPECT_EQ(status_of(1), error_memo_damaged);
+    EXPECT_EQ(get(1), std::string(512, 'a'));
     for (const block_number block : {-1, 0, 3, max_block, INT32_MAX}) {
         EXPECT_EQ(status_of(block), error_no_such_memo);
     }
-    add_note("Cy", "c");
-    EXPECT_EQ(read_notes(), (Rows{{"Ann", "?"}, {"Bob", "?"}, {"Cy", "c"}}));
+    block_number block = 0;
+    EXPECT_EQ(trput(memos, block, "c", no_soft_lines), status_ok);
+    EXPECT_EQ(get(1), std::string(512, 'a'));
+    EXPECT_EQ(get(block), "c");
 }
 
 TEST_F(KitMemo, ANewFileGivesOutNoBlockBelowItsFirst) {
     write_notes({{"Ann", "a"}, {"Bob", "b"}});
     EXPECT_EQ(tcreate("NOTES.DBT", 3), status_ok);
     open_notes();
+    EXPECT_EQ(status_of(2), error_no_such_memo);
     add_note("Cy", "c");
     EXPECT_EQ(read_notes(), (Rows{{"Ann", "?"}, {"Bob", "?"}, {"Cy", "c"}}));
+
+    memo_pack_report report;
+    EXPECT_EQ(tpack(table, memos, report), status_ok);
+    EXPECT_EQ(report.blanked_fields, 2);
+    EXPECT_EQ(read_notes(), (Rows{{"Ann", ""}, {"Bob", ""}, {"Cy", "c"}}));
 }
 
 TEST_F(KitMemo, DamageIsAnErrorAndNothingHuge) {
@@ -97,6 +138,14 @@ TEST_F(KitMemo, DamageIsAnErrorAndNothingHuge) {
     open_notes();
     EXPECT_EQ(status_of(1), error_memo_too_long);
     block_number block = 7;
+    EXPECT_EQ(trput(memos, block, "x", no_soft_lines), status_ok);
+    EXPECT_EQ(block, (max_memo_length + 2048) / 512 + 1);  // behind the marks that end the last
+
+    dexit();
+    scratch.write("NOTES.DBT", "\x01" + std::string(511, '\0'));
+    resize("NOTES.DBT", (max_block + 1) * 512ull);  // a hole of 8 GB
+    open_notes();
+    block = 7;
     EXPECT_EQ(cleared(trput(memos, block, "x", no_soft_lines)), error_memo_file_full);
     EXPECT_EQ(block, 7);
 }

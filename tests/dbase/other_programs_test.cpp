@@ -55,21 +55,33 @@ TEST_F(KitAndOthers, EndMarksInTwoBlocksDoNotLetThemReadOnIntoTheNextMemo) {
     EXPECT_THAT(run_xbase("read"), testing::MatchesRegex("0.Ann.a{511}\x1A?\n0.Bob.b\n"));
 }
 
+// They would read their last memo as empty once it has lost its end marks, as when they stopped
+// writing there; we read it to the end of the file, and give it its marks again.
 TEST_F(KitAndOthers, WeReadAddToAndPackWhatTheyWrite) {
     const std::string long_note(700, 'a');
-    run_xbase("write");
-    open_notes();
-    EXPECT_EQ(read_notes(), (Rows{{"Ann", long_note}, {"Bob", "gone"}, {"Cy", "two\r\nlines"}}));
-    EXPECT_EQ(drget(table, 2), warning_record_deleted);
-    EXPECT_EQ(field(2) + '|' + field(3) + '|' + field(4), "   -2.000|20000229|F");
+    for (const bool with_end_marks : {true, false}) {
+        std::filesystem::remove(scratch.path("notes.dbf"));
+        std::filesystem::remove(scratch.path("notes.dbt"));
+        run_xbase("write");
+        if (!with_end_marks) {
+            const std::string written = scratch.read("notes.dbt");
+            scratch.write("notes.dbt", written.substr(0, written.rfind("lines") + 5));
+        }
+        open_notes();
+        EXPECT_EQ(read_notes(),
+                  (Rows{{"Ann", long_note}, {"Bob", "gone"}, {"Cy", "two\r\nlines"}}));
+        EXPECT_EQ(drget(table, 2), warning_record_deleted);
+        EXPECT_EQ(field(2) + '|' + field(3) + '|' + field(4), "   -2.000|20000229|F");
 
-    add_note("Di", "ours");
-    dpack(table);
-    ASSERT_EQ(tpack(table, memos), status_ok);
-    EXPECT_EQ(run_xbase("read"), "0|Ann|" + long_note +
-                                     "|1.5|19931225|1\n"
-                                     "0|Cy|two\r\nlines|0|20120102|0\n"
-                                     "0|Di|ours|-2|20000229|0\n");
+        add_note("Di", "ours");
+        dpack(table);
+        ASSERT_EQ(tpack(table, memos), status_ok);
+        EXPECT_EQ(run_xbase("read"), "0|Ann|" + long_note +
+                                         "|1.5|19931225|1\n"
+                                         "0|Cy|two\r\nlines|0|20120102|0\n"
+                                         "0|Di|ours|-2|20000229|0\n");
+        dexit();
+    }
 }
 
 }  // namespace

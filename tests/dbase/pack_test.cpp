@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "kit.h"
 #include "platform/dos/path.h"
 
@@ -52,14 +54,71 @@ TEST_F(KitPack, SharedMemosStaySharedAndLostOnesNeverBecomeAnothers) {
     patch("NOTES.DBF", note_offset(4), "         5");
     resize("NOTES.DBT", 4 * 512 + 2);
     open_notes();
-    EXPECT_EQ(tpack(table, memos), status_ok);
-    EXPECT_EQ(fs::file_size(scratch.path("NOTES.DBT")), 3u * 512);
+    memo_pack_report report;
+    EXPECT_EQ(tpack(table, memos, report), status_ok);
+    EXPECT_EQ(report.blanked_fields, 1);
+    EXPECT_EQ(fs::file_size(scratch.path("NOTES.DBT")), 4u * 512);
     for (int count = 0; count < 4; ++count) {
         block_number block = 0;
         trput(memos, block, "somebody else's", no_soft_lines);
     }
-    EXPECT_EQ(read_notes(),
-              (Rows{{"Al", "e"}, {"Bo", "b"}, {"Cy", "b"}, {"Di", ""}, {"Ed", "e"}, {"Flo", ""}}));
+    EXPECT_EQ(
+        read_notes(),
+        (Rows{{"Al", "e"}, {"Bo", "b"}, {"Cy", "b"}, {"Di", ""}, {"Ed", "e"}, {"Flo", "cu"}}));
+}
+
+// Cy's memo has to move down, and others to come behind it.
+TEST_F(KitPack, AMemoThatRunsToTheEndOfTheFileIsKeptWhole) {
+    const std::pair<std::string, std::size_t> cases[] = {{"unfinished", 3},
+                                                         {std::string(512, 'x'), 4},
+                                                         {std::string(511, 'y'), 4},
+                                                         {std::string(700, 'z'), 4}};
+    for (const auto& [text, blocks] : cases) {
+        write_notes({{"Ann", "unused"}, {"Bob", "b"}, {"Cy", "c"}});
+        patch("NOTES.DBF", note_offset(1), std::string(10, ' '));
+        scratch.write("NOTES.DBT", scratch.read("NOTES.DBT").substr(0, 3 * 512) + text);
+        open_notes();
+        memo_pack_report report;
+        EXPECT_EQ(tpack(table, memos, report), status_ok);
+        EXPECT_EQ(report.blanked_fields, 0);
+        EXPECT_EQ(fs::file_size(scratch.path("NOTES.DBT")), blocks * 512);
+
+        add_note("Di", "d");
+        const Rows packed = {{"Ann", ""}, {"Bob", "b"}, {"Cy", text}, {"Di", "d"}};
+        EXPECT_EQ(read_notes(), packed);
+        EXPECT_EQ(read_table(scratch.path("NOTES.DBF")), packed);
+        dexit();
+    }
+}
+
+TEST_F(KitPack, AMemoThatBreaksOffStopsThePackWhichNamesItsRecord) {
+    const auto every_end_mark_a_blank = [&] {
+        write_notes({});
+        open_notes();
+        for (const std::string name : {"Ann", "Bob", "Cy"}) add_note(name, name + "'s memo");
+        dexit();
+        std::string written = scratch.read("NOTES.DBT");
+        std::ranges::replace(written, '\x1A', ' ');
+        scratch.write("NOTES.DBT", written);
+    };
+    const auto a_hole_in_the_middle = [&] {
+        write_notes({{"Ann", "a"}, {"Bob"}, {"Cy", std::string(600, 'c')}, {"Di", "d"}});
+        patch("NOTES.DBT", 3 * 512, std::string(512, '\0'));
+    };
+    const std::pair<std::function<void()>, record_number> cases[] = {{every_end_mark_a_blank, 1},
+                                                                     {a_hole_in_the_middle, 3}};
+    for (const auto& [damage, record] : cases) {
+        damage();
+        const std::string table_before = scratch.read("NOTES.DBF");
+        const std::string memos_before = scratch.read("NOTES.DBT");
+        open_notes();
+        memo_pack_report report;
+        EXPECT_EQ(cleared(tpack(table, memos, report)), error_damaged_memo);
+        EXPECT_EQ(report.damaged_record, record);
+        dexit();
+        EXPECT_EQ(scratch.read("NOTES.DBF"), table_before);
+        EXPECT_EQ(scratch.read("NOTES.DBT"), memos_before);
+    }
 }
 
 TEST_F(KitPack, ItKeepsOwnerPermissionsAndLinksFromAnyDirectory) {

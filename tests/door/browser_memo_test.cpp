@@ -156,6 +156,19 @@ TEST_F(MemoEditor, AFullMemoRefusesInsertionsOnly) {
     EXPECT_EQ(stored(), "B" + text.substr(2));
 }
 
+// As a writer leaves it that stopped in the middle of the memo, and with a next free block that
+// lies far past the end of the file.
+TEST_F(MemoEditor, AMemoWithoutEndMarksEndsWithTheFileAndTheEditIsWrittenAtItsEnd) {
+    board.serve({{"OWNER"}, {"NOTE", 'M'}}, {{"ANN", "unfinished"}});
+    const std::string memos = board.read("ORDERS.DBT");
+    board.write("ORDERS.DBT", memos.substr(0, memos.find('\x1A')).replace(0, 4, "\0\0\x80\0", 4));
+    call.emplace(board);
+    call->caller().send("2\r").expect("Esc ends");
+    type(key::insert + "an ", {"an unfinished", end_mark}, {2, 4});
+    EXPECT_EQ(stored(), "an unfinished");
+    EXPECT_EQ(board.read("ORDERS.DBT").size(), 3u * 512);
+}
+
 TEST_F(MemoEditor, AHangUpSavesTheText) {
     open("old text");
     type("new", {"new text"}, {2, 4});

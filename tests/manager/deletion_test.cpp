@@ -1,5 +1,7 @@
 // Deleting, recalling and packing.
 
+#include <algorithm>
+
 #include "tests/manager/driver/zornal.h"
 
 namespace test {
@@ -24,6 +26,36 @@ TEST_F(Deletion, ThePackRemovesMarkedRecordsAndTheirMemos) {
     EXPECT_EQ(stored(), (Rows{{"Alan", "second"}, {"Grace", "third"}}));
     EXPECT_EQ(stored(Records::deleted), Rows{});
     EXPECT_THAT(files(), testing::Not(testing::HasSubstr("first")));
+}
+
+// Grace's memo has lost its end marks, and the number in Ada's field lies past the end of the file.
+TEST_F(Deletion, ThePackKeepsAMemoThatRunsToTheEndAndCountsTheFieldsThatItBlanks) {
+    const std::string memos = directory.read("T.DBT");
+    directory.write("T.DBT", memos.substr(0, memos.rfind("third") + 5));
+    constexpr std::size_t adas_memo_field = 97 + 1 + 10;
+    directory.write("T.DBF", directory.read("T.DBF").replace(adas_memo_field, 2, "9 "));
+
+    Zornal& zornal = view_record().type("cy");
+    zornal.sees(
+        "Memo file : T.DBT packed successfully.\n"
+        "Blanked 1 memo field whose memo was not in T.DBT.");
+    EXPECT_EQ(zornal.finish(), 0);
+    EXPECT_EQ(stored(), (Rows{{"Ada", ""}, {"Grace", "third"}}));
+}
+
+TEST_F(Deletion, APackThatWouldLoseMemoTextPacksNoMemoAndNamesTheRecord) {
+    std::string memos = directory.read("T.DBT");
+    std::ranges::replace(memos, '\x1A', ' ');
+    directory.write("T.DBT", memos);
+    const Rows before = stored();
+
+    Zornal& zornal = view_record().type("cy").sees(
+        "Database pack is successful.\n"
+        "*** ERROR - Memo is damaged, so the memo file was not packed *** Record #1");
+    EXPECT_EQ(zornal.finish(), 26);  // the low byte of the kit's status
+    EXPECT_FALSE(zornal.screen().shows("packed successfully"));
+    EXPECT_EQ(directory.read("T.DBT"), memos);
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_F(Deletion, ThePackRunsOnlyWithTheTableToItself) {

@@ -84,6 +84,26 @@ TEST_F(Memos, TheViewerHasNoLineLimit) {
     browse().type("m1\r" + key::end).sees("line 39999\nline 40000\n*END*");
 }
 
+// As a writer leaves it that stopped there: the memo ends with the file.
+TEST_F(Memos, AMemoWithoutEndMarksIsShownAndViewedToTheEndOfTheFile) {
+    given({{"NOTES", 'M'}}, {{"to the very end"}});
+    const std::string memos = directory.read("T.DBT");
+    directory.write("T.DBT", memos.substr(0, memos.find('\x1A')));
+    Zornal& zornal = view_record().sees("FULL MEMO )--------]\nto the very end\n*END*");
+    zornal.type("m1\r").sees("END )-------]\nto the very end\n*END*").type(key::escape);
+    EXPECT_EQ(zornal.sees("RECORD VIEW").quit(), 0);
+}
+
+// A next free block past the end would have the file grow to 4 GB.
+TEST_F(Memos, AMemoIsWrittenAtTheEndOfTheFileWhateverItsHeaderSays) {
+    given({{"NOTES", 'M'}}, {{"first"}});
+    directory.write("T.DBT", directory.read("T.DBT").replace(0, 4, "\0\0\x80\0", 4));
+    Zornal& zornal = view_record().type("1\r").sees("( Press ESC to Save Memo )");
+    EXPECT_EQ(zornal.type("second" + key::escape).sees("FULL MEMO )--------]\nsecond").quit(), 0);
+    EXPECT_EQ(directory.read("T.DBT").size(), 3u * 512);
+    EXPECT_TRUE(stored() == Rows{{"second"}});
+}
+
 TEST_F(Memos, AnUnreadableMemoIsReportedAndKept) {
     given({{"NOTES", 'M'}, {"NAME"}}, {{"one", "Ada"}, {"two", "Alan"}});
     directory.write("T.DBT", directory.read("T.DBT").substr(0, 1024));
