@@ -221,6 +221,55 @@ TEST_F(Uploads, FilesOfOneNameInOneBatchAreKeptApart) {
     EXPECT_EQ(archived("2.ZIP"), (Files{{"2", report_of(2)}, {"MINUTE~1.TXT", "second"}}));
 }
 
+// A name that the caller's profile saved goes the way of a typed one: the record keeps it only as a
+// name of its own, reserved for an upload later. An upload first brings its own name.
+TEST_F(Uploads, SavedNameGoesTheWayOfATypedOne) {
+    const std::vector<Field> fields = {{"OWNER"}, {"JOB", 'C', 1}, {"FILE", 'C', 12}};
+    board.serve(fields, {}, {{"", "NAME"}, {"", "JOB"}, {"Attachment", "FILENAM", "S"}});
+    const auto save = [&](const std::string& name) {
+        write_table(board.path("ORDERSS.DBF"), fields, {{"JOHN SMITH", "", name}});
+    };
+    save("NOTE.TXT");
+    {
+        Call call(board);
+        upload(call.command("A").answer("files now", "Y\r"), {{"real.txt", "real"}});
+        pick(call.caller(), 1).expect("Thank you");
+        EXPECT_THAT(call.caller().text(), Not(HasSubstr("NOTE.TXT")));
+
+        // The profile keeps a name for records to come, however their files come.
+        call.command("I").answer("Change them now?", "Y\r");
+        call.caller().answer("Attachment : [NOTE.TXT", "\r").answer(any_key, " ");
+        call.caller().expect("answers are saved.");
+        EXPECT_EQ(call.quit(), 0);
+        EXPECT_EQ(board.records("ORDERSS.DBF"), (Rows{{"JOHN SMITH", "", "NOTE.TXT"}}));
+    }
+    {
+        Call call(board);
+        Peer& caller = call.command("A").answer("files now", "N\r");
+        caller.expect("Attachment : NOTE.TXT").answer(any_key, " ").answer("another record", "N\r");
+        caller.expect("You named 1").expect("[ 1]  NOTE.TXT     2");
+        upload(caller, {{"NOTE.TXT", "note"}});
+        EXPECT_EQ(call.quit(), 0);
+    }
+    save("ABCDEFGHIJKL");
+    {
+        Call call(board);
+        Peer& caller = call.command("A").answer("files now", "N\r");
+        caller.expect("Attachment : ABCDEFGHIJKL").expect("cannot be used");
+        caller.answer("Attachment :", "\x19plan.dwg\r").answer(any_key, " ");
+        upload(caller.answer("another record", "N\r"), {{"PLAN.DWG", "plan"}});
+        EXPECT_EQ(call.quit(), 0);
+    }
+
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "1", "REAL.TXT"},
+                                     {"JOHN SMITH", "2", "NOTE.TXT"},
+                                     {"JOHN SMITH", "3", "PLAN.DWG"}}));
+    EXPECT_EQ(archived("1.ZIP"), (Files{{"1", report_of(1)}, {"REAL.TXT", "real"}}));
+    EXPECT_EQ(archived("2.ZIP"), (Files{{"2", report_of(2)}, {"NOTE.TXT", "note"}}));
+    EXPECT_EQ(archived("3.ZIP"), (Files{{"3", report_of(3)}, {"PLAN.DWG", "plan"}}));
+    EXPECT_EQ(board.records("ORDERSS.DBF"), (Rows{{"JOHN SMITH", "", "ABCDEFGHIJKL"}}));
+}
+
 TEST_F(Uploads, ExactNameComesBeforePartOfOne) {
     Call call(board);
     Peer& caller = name_files(call, {{"PLAN.DWG"}, {"MYPLAN.DWG"}, {"OTE.TXT"}});
