@@ -13,6 +13,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 const std::string upload_failed = "DOS SHELL failed during ZIP while Processing Uploaded files";
+const std::string clear_line = "\x19";  // Ctrl-Y, before an answer typed over an offered one
 
 std::string job_line(int job, const std::string& outcome) {
     return "\r\nJOB #" + std::to_string(job) + " File Attach " + outcome + ".\f";
@@ -238,8 +239,13 @@ TEST_F(Uploads, SavedNameGoesTheWayOfATypedOne) {
 
         // The profile keeps a name for records to come, however their files come.
         call.command("I").answer("Change them now?", "Y\r");
-        call.caller().answer("Attachment : [NOTE.TXT", "\r").answer(any_key, " ");
-        call.caller().expect("answers are saved.");
+        call.caller()
+            .answer("Attachment : [NOTE.TXT", clear_line + "A;B\r")
+            .expect("cannot be used");
+        call.caller()
+            .expect("another name.")
+            .answer("Attachment : [A;B", clear_line + "NOTE.TXT\r");
+        call.caller().answer(any_key, " ").expect("answers are saved.");
         EXPECT_EQ(call.quit(), 0);
         EXPECT_EQ(board.records("ORDERSS.DBF"), (Rows{{"JOHN SMITH", "", "NOTE.TXT"}}));
     }
@@ -256,7 +262,7 @@ TEST_F(Uploads, SavedNameGoesTheWayOfATypedOne) {
         Call call(board);
         Peer& caller = call.command("A").answer("files now", "N\r");
         caller.expect("Attachment : ABCDEFGHIJKL").expect("cannot be used");
-        caller.answer("Attachment :", "\x19plan.dwg\r").answer(any_key, " ");
+        caller.answer("Attachment :", clear_line + "plan.dwg\r").answer(any_key, " ");
         upload(caller.answer("another record", "N\r"), {{"PLAN.DWG", "plan"}});
         EXPECT_EQ(call.quit(), 0);
     }

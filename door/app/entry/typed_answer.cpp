@@ -136,7 +136,7 @@ bool take_saved_name(Walk& walk) {
 }
 
 void ask_for_another_name(const Walk& walk) {
-    if (upload_state.attach_mode) {
+    if (upload_state.attach_mode || walk.profile_run()) {
         ask_again(walk, Prompt::ask_another_name);
     } else {
         door_newline();
