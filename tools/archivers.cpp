@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include "platform/dos/error.h"
@@ -23,7 +24,13 @@ namespace {
 constexpr std::string_view packed_directory = "packed";
 constexpr std::string_view unpacked_directory = "unpacked";
 constexpr std::string_view temporary_directory = "temporary";
+constexpr std::string_view said_extension = ".said";
 constexpr std::size_t signature_reach = 8;
+
+// The Java runtime under jlha keeps performance data in the host's /tmp, whatever TMPDIR says, and
+// leaves a directory there. It tells of options from the environment on its error output.
+constexpr std::string_view java_options = "JAVA_TOOL_OPTIONS=-XX:-UsePerfData";
+constexpr std::string_view java_options_notice = "Picked up JAVA_TOOL_OPTIONS:";
 
 struct Job {
     const Archiver& archiver;
@@ -84,6 +91,15 @@ bool has_signature(const Job& job) {
     return dos::contains(start, job.archiver.signature);
 }
 
+// What the program said on its error output, but for that notice, goes to our output.
+void pass_on_errors(const std::string& said) {
+    std::ifstream file(said, std::ios::binary);
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with(java_options_notice)) std::cout << line << '\n';
+    }
+    std::cout.flush();
+}
+
 bool run_in(const Job& job, std::string_view directory, const ArchiveCommand& wanted, int output) {
     std::vector<std::string> arguments;
     for (const std::string_view word : wanted.words) {
@@ -98,7 +114,17 @@ bool run_in(const Job& job, std::string_view directory, const ArchiveCommand& wa
     // arc would build the new archive in the host's temporary directory, which may be missing or
     // full, and leave it there when it fails. What it holds comes from a caller.
     command->environment.push_back("TMPDIR=" + job.staging.path(temporary_directory));
-    return run(*command) == exit_done;
+    command->environment.emplace_back(java_options);
+
+    const std::string said = job.staging.path(std::string(directory).append(said_extension));
+    const auto errors =
+        dos::checked(host::open_file(said, {.write = true, .create = true, .must_be_new = true}));
+    if (!errors) return false;
+    command->errors = *errors;
+    const bool done = run(*command) == exit_done;
+    host::close_file(*errors);
+    pass_on_errors(said);
+    return done;
 }
 
 bool same_content(const std::string& first, const std::string& second) {

@@ -87,7 +87,11 @@ TEST_P(EachRoute, BinaryFileGoesDownAndUpAndTheDialogueGoesOn) {
     upload(caller, files, route.sender);
     leave_browser(caller.answer("for this record?", "1\r").answer(any_key, " "));
     EXPECT_EQ(call.quit(), 0);
-    EXPECT_TRUE(unpack(board.path("ATTACH/1.ZIP")) == files);
+
+    // The first record holds that name already, and a download of it must go on sending its file.
+    EXPECT_EQ(board.records().back(), (Row{"JOHN SMITH", "DATA~1.BIN"}));
+    EXPECT_TRUE(unpack(board.path("ATTACH/1.ZIP")) ==
+                (Files{{"DATA~1.BIN", files.at("DATA.BIN")}}));
     EXPECT_EQ(board.error_log(), "");
 }
 

@@ -1,4 +1,6 @@
 // Attachments: sent before the records or named in them, and archived with their jobs.
+#include <tuple>
+
 #include "tests/door/files.h"
 
 namespace test {
@@ -11,6 +13,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 const std::string upload_failed = "DOS SHELL failed during ZIP while Processing Uploaded files";
+const std::string clear_line = "\x19";  // Ctrl-Y, before an answer typed over an offered one
 
 std::string job_line(int job, const std::string& outcome) {
     return "\r\nJOB #" + std::to_string(job) + " File Attach " + outcome + ".\f";
@@ -151,6 +154,59 @@ TEST_P(EachArchiver, LongNameIsOneNameInRecordArchiveAndDownload) {
     EXPECT_EQ(call.quit(), 0);
 }
 
+// The sysop unpacks the jobs' archives into the attachment directory, where a download looks for
+// what a record names. So a name that a record of the table holds, or that directory, is taken for
+// every later job, whichever way its name comes.
+TEST_F(Uploads, NameThatAnyJobHoldsIsTaken) {
+    const std::string long_name = "harbour-accounts-for-1994.txt";
+    const auto send_first = [this](const std::string& name, const std::string& content) {
+        Call call(board);
+        upload(call.command("A").answer("files now", "Y\r"), {{name, content}});
+        pick(call.caller(), 1);
+        EXPECT_EQ(call.quit(), 0);
+    };
+    const auto unpack_job = [this](const std::string& job) {
+        for (const auto& [name, content] : archived(job + ".ZIP")) {
+            if (name != job) board.write("ATTACH/" + name, content);
+        }
+    };
+    send_first(long_name, "first");
+    unpack_job("1");
+    send_first(long_name, "second");
+    send_first(long_name, "third");  // with job 2 not yet unpacked
+    board.write("ATTACH/PLAN.DWG", "the sysop's own");
+    send_first("plan.dwg", "fourth");
+
+    Call call(board);
+    Peer& caller = call.command("A").answer("files now", "N\r");
+    caller.answer("Attachment :", "HARBOU~2.TXT\r").expect("That file name is taken.");
+    caller.answer("Attachment :", "plan.dwg\r").expect("That file name is taken.");
+    caller.answer("Attachment :", "HARBOU~3.TXT\r").answer(any_key, " ");
+    upload(caller.answer("another record", "N\r"), {{"HARBOU~3.TXT", "fifth"}});
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "1", "HARBOUR-.TXT"},
+                                     {"JOHN SMITH", "2", "HARBOU~1.TXT"},
+                                     {"JOHN SMITH", "3", "HARBOU~2.TXT"},
+                                     {"JOHN SMITH", "4", "PLAN~1.DWG"},
+                                     {"JOHN SMITH", "5", "HARBOU~3.TXT"}}));
+    EXPECT_EQ(archived("2.ZIP").at("HARBOU~1.TXT"), "second");
+    EXPECT_EQ(archived("5.ZIP").at("HARBOU~3.TXT"), "fifth");
+
+    // A download of each record sends its own caller's file.
+    unpack_job("2");
+    Call downloads(board);
+    Peer& browser = downloads.command("B");
+    for (const auto& [record, file, content] :
+         {std::tuple{"1", "HARBOUR-.TXT", "first"}, {"2", "HARBOU~1.TXT", "second"}}) {
+        browser.answer("]uit", "J" + std::string(record) + "\r");
+        browser.answer("]uit", "X").answer("for none?", "C").answer("Your command?", "A");
+        EXPECT_EQ(download(browser), (Files{{file, content}}));
+    }
+    browser.answer("]uit", "Q").answer(any_key, " ");
+    EXPECT_EQ(downloads.quit(), 0);
+}
+
 TEST_F(Uploads, FilesOfOneNameInOneBatchAreKeptApart) {
     Call call(board);
     Peer& caller = call.command("A").answer("Upload your files now", "Y\r");
@@ -164,6 +220,60 @@ TEST_F(Uploads, FilesOfOneNameInOneBatchAreKeptApart) {
               (Rows{{"JOHN SMITH", "1", "MINUTES.TXT"}, {"JOHN SMITH", "2", "MINUTE~1.TXT"}}));
     EXPECT_EQ(archived("1.ZIP"), (Files{{"1", report_of(1)}, {"MINUTES.TXT", "first"}}));
     EXPECT_EQ(archived("2.ZIP"), (Files{{"2", report_of(2)}, {"MINUTE~1.TXT", "second"}}));
+}
+
+// A name that the caller's profile saved goes the way of a typed one: the record keeps it only as a
+// name of its own, reserved for an upload later. An upload first brings its own name.
+TEST_F(Uploads, SavedNameGoesTheWayOfATypedOne) {
+    const std::vector<Field> fields = {{"OWNER"}, {"JOB", 'C', 1}, {"FILE", 'C', 12}};
+    board.serve(fields, {}, {{"", "NAME"}, {"", "JOB"}, {"Attachment", "FILENAM", "S"}});
+    const auto save = [&](const std::string& name) {
+        write_table(board.path("ORDERSS.DBF"), fields, {{"JOHN SMITH", "", name}});
+    };
+    save("NOTE.TXT");
+    {
+        Call call(board);
+        upload(call.command("A").answer("files now", "Y\r"), {{"real.txt", "real"}});
+        pick(call.caller(), 1).expect("Thank you");
+        EXPECT_THAT(call.caller().text(), Not(HasSubstr("NOTE.TXT")));
+
+        // The profile keeps a name for records to come, however their files come.
+        call.command("I").answer("Change them now?", "Y\r");
+        call.caller()
+            .answer("Attachment : [NOTE.TXT", clear_line + "A;B\r")
+            .expect("cannot be used");
+        call.caller()
+            .expect("another name.")
+            .answer("Attachment : [A;B", clear_line + "NOTE.TXT\r");
+        call.caller().answer(any_key, " ").expect("answers are saved.");
+        EXPECT_EQ(call.quit(), 0);
+        EXPECT_EQ(board.records("ORDERSS.DBF"), (Rows{{"JOHN SMITH", "", "NOTE.TXT"}}));
+    }
+    {
+        Call call(board);
+        Peer& caller = call.command("A").answer("files now", "N\r");
+        caller.expect("Attachment : NOTE.TXT").answer(any_key, " ").answer("another record", "N\r");
+        caller.expect("You named 1").expect("[ 1]  NOTE.TXT     2");
+        upload(caller, {{"NOTE.TXT", "note"}});
+        EXPECT_EQ(call.quit(), 0);
+    }
+    save("ABCDEFGHIJKL");
+    {
+        Call call(board);
+        Peer& caller = call.command("A").answer("files now", "N\r");
+        caller.expect("Attachment : ABCDEFGHIJKL").expect("cannot be used");
+        caller.answer("Attachment :", clear_line + "plan.dwg\r").answer(any_key, " ");
+        upload(caller.answer("another record", "N\r"), {{"PLAN.DWG", "plan"}});
+        EXPECT_EQ(call.quit(), 0);
+    }
+
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "1", "REAL.TXT"},
+                                     {"JOHN SMITH", "2", "NOTE.TXT"},
+                                     {"JOHN SMITH", "3", "PLAN.DWG"}}));
+    EXPECT_EQ(archived("1.ZIP"), (Files{{"1", report_of(1)}, {"REAL.TXT", "real"}}));
+    EXPECT_EQ(archived("2.ZIP"), (Files{{"2", report_of(2)}, {"NOTE.TXT", "note"}}));
+    EXPECT_EQ(archived("3.ZIP"), (Files{{"3", report_of(3)}, {"PLAN.DWG", "plan"}}));
+    EXPECT_EQ(board.records("ORDERSS.DBF"), (Rows{{"JOHN SMITH", "", "ABCDEFGHIJKL"}}));
 }
 
 TEST_F(Uploads, ExactNameComesBeforePartOfOne) {
@@ -185,6 +295,7 @@ TEST_F(Uploads, GivingUpFailsJustTheOutstandingJobs) {
     for (const std::string print_processing : {"N", "Y"}) {
         board.configure({{"print_processing", print_processing}});
         board.write("JOBNUM", "0");
+        serve(1);  // whose records would hold the names
         Call call(board);
         Peer& caller = name_files(call, {{"A"}, {"B"}, {"C"}});
         upload(caller, {{"C", "sent"}});
@@ -304,6 +415,51 @@ TEST_F(Uploads, SendersNameIsCutToTheNarrowestField) {
     EXPECT_EQ(archived("2.ZIP").at("HA~1.TXT"), "5");
 }
 
+// However narrow the field, every file that arrives is kept. A numbered name makes room in its stem
+// first and then in its extension; a file that no name fits goes with the job's other files.
+TEST_F(Uploads, NarrowFieldLosesNoFile) {
+    struct Case {
+        int width;
+        Files sent;
+        std::vector<std::string> names;  // in the order listed
+        Files kept_apart;
+    };
+    const Files harbour_and_harvest = {{"harbour.txt", "1"}, {"harvest.txt", "2"}};
+    const std::vector<Case> cases = {
+        {6, harbour_and_harvest, {"HA.TXT", "H~1.TX"}, {}},
+        {5,
+         {{"harbour.txt", "1"}, {"hardware.txt", "2"}, {"harvest.txt", "3"}},
+         {"H.TXT", "H~1.T", "H~2.T"},
+         {}},
+        {2, harbour_and_harvest, {"HA"}, {{"HARVEST.TXT", "2"}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.width);
+        board.serve({{"OWNER"}, {"JOB", 'C', 1}, {"FILE", 'C', test.width}}, {},
+                    {{"", "NAME"}, {"", "JOB"}, {"Attachment", "FILENAM"}});
+        board.write("JOBNUM", "0");
+        std::filesystem::remove_all(board.path("ATTACH"));
+        Call call(board);
+        upload(call.command("A").answer("files now", "Y\r"), test.sent);
+        for (std::size_t listed = test.names.size(); listed > 0; --listed) pick(call.caller(), 1);
+        EXPECT_EQ(call.quit(), 0);
+
+        // The files are sent, listed and picked in the order of their names, and hold their number.
+        Rows records;
+        for (std::size_t index = 0; index < test.names.size(); ++index) {
+            const std::string job = std::to_string(index + 1);
+            records.push_back({"JOHN SMITH", job, test.names[index]});
+            EXPECT_EQ(archived(job + ".ZIP").at(test.names[index]), job);
+        }
+        EXPECT_EQ(board.records(), records);
+        if (!test.kept_apart.empty()) {
+            EXPECT_EQ(archived("1.SUP", ".ZIP"), test.kept_apart);
+            EXPECT_THAT(call.caller().text(), HasSubstr("kept with job 1."));
+        }
+        EXPECT_THAT(board.list("NODE1"), IsEmpty());
+    }
+}
+
 TEST_F(Uploads, JobNumbersPastThirtyOneBitsNameTheirArchivesAndLines) {
     board.write("JOBNUM", "2147483647");
     Call call(board);
@@ -377,6 +533,7 @@ TEST_F(Uploads, ReportThatCannotBePackedStaysAndTheFileIsNotAskedForAgain) {
 TEST_F(Uploads, CallerChoosesTheArchiverOnce) {
     board.configure({{"packer", "S"}});
     for (const auto& [key, archive] : {std::pair{"j", "2.ARJ"}, {"\r", "4.ZIP"}}) {
+        serve(1);
         Call call(board);
         Peer& caller = name_files(call, {{"A"}, {"B"}});
         upload(caller, {{"A", "a"}, {"B", "b"}});
@@ -440,13 +597,14 @@ TEST_F(Uploads, HangUpInTheBatchEndsTheDoorAndFailsTheJob) {
 TEST_F(Uploads, WorkDirectoryIsClearedButNeverOneOfLastingFiles) {
     board.write("NODE1/STALE", "x");
     board.write("ATTACH/7.ZIP", "a job");
-    for (const std::string workpath : {"", ".", "attach\\"}) {
+    for (const auto& [workpath, name] :
+         {std::pair{"", "NEW"}, {".", "NEW~1"}, {"attach\\", "NEW~2"}}) {
         board.configure({{"WORKPATH", workpath}});
         Call call(board);
         upload(call.command("A").answer("files now", "Y\r"), {{"NEW", "new"}});
         pick(call.caller(), 1);
         EXPECT_EQ(call.quit(), 0);
-        EXPECT_EQ(board.records().back()[2], "NEW");
+        EXPECT_EQ(board.records().back()[2], name);
     }
     EXPECT_EQ(board.records().size(), 3);
     EXPECT_THAT(board.list("ATTACH"), Contains("7.ZIP"));

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <map>
 
 #include "fixture.h"
@@ -118,6 +119,54 @@ TEST_P(Archiver, NeedsNoTemporaryDirectoryOfTheHost) {
     EXPECT_NE(pack("ATTACH\\58", "NODE1\\NOTE.TXT"), 0);
     EXPECT_THAT(elsewhere.list(), ElementsAre("EMPTY", "FILE"));
     EXPECT_THAT(elsewhere.list("EMPTY"), IsEmpty());
+}
+
+// The Java runtime under jlha keeps data of its own in /tmp, whatever TMPDIR says. Here the tool
+// runs with a directory of the test's own in the place of /tmp, which then shows what was left.
+TEST_P(Archiver, LeavesNothingInTheHostsTmp) {
+    if (std::system("unshare --user --map-root-user --mount true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "This host lets no test have a /tmp of its own.";
+    }
+    const Scratch tmp;
+    const std::string board_path = board.path();
+    const std::string host_tmp = "/tmp/";
+    const std::string board_in_tmp =
+        board_path.starts_with(host_tmp) ? board_path.substr(host_tmp.size()) : "";
+    if (!board_in_tmp.empty()) std::filesystem::create_directories(tmp.path(board_in_tmp));
+    const std::string hide_tmp =
+        "set -e\n"
+        "if [ -n \"$3\" ]; then mount --bind \"$1\" \"$2/$3\"; fi\n"  // the board stays in view
+        "mount --rbind \"$2\" /tmp\n"
+        "cd \"$1\"\n"
+        "shift 3\n"
+        "exec \"$@\"\n";
+    const auto pack_in_hiding = [&](const std::string& archive) {
+        Launch hidden = launch({GetParam().tool, GetParam().add, archive, "NODE1\\NOTE.TXT"});
+        hidden.command.insert(hidden.command.begin(),
+                              {"unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
+                               hide_tmp, "sh", board_path, tmp.path(), board_in_tmp});
+        Program tool(hidden);
+        const int exit_code = tool.finish();
+        said = tool.sysop().received() + tool.errors();
+        return exit_code;
+    };
+
+    board.write("node1/NOTE.TXT", "note");
+    board.write("attach/58" + GetParam().extension, "Dear sysop, this is no archive at all.\r\n");
+    environment = {"TMPDIR=" + elsewhere.path().string()};
+    ASSERT_EQ(pack_in_hiding("ATTACH\\57"), 0) << said;
+    EXPECT_EQ(unpack(job_archive), (Members{{"NOTE.TXT", "note"}}));
+    EXPECT_THAT(said, Not(HasSubstr("JAVA")));
+    EXPECT_NE(pack_in_hiding("ATTACH\\58"), 0);
+    EXPECT_THAT(said, Not(HasSubstr("JAVA")));
+
+    std::vector<std::string> left = tmp.list();
+    std::erase(left, board_in_tmp.substr(0, board_in_tmp.find('/')));
+    EXPECT_THAT(left, IsEmpty());
+    if (!board_in_tmp.empty()) {
+        EXPECT_THAT(tmp.list(board_in_tmp), IsEmpty());
+    }
+    EXPECT_THAT(elsewhere.list(), IsEmpty());
 }
 
 TEST_P(Archiver, LeavesTheArchiveAsItWasWhenTheHostProgramFailsOrLies) {

@@ -55,19 +55,24 @@ void fetch_value_to_offer(Walk& walk) {
     }
 }
 
-void use_saved_answer(Walk& walk) {
+// False when there is no value to store.
+bool use_saved_answer(Walk& walk) {
     const std::string saved =
         saved_answer(walk.current_field, "Getting Field data for SAVED REPEAT as defined in LINK");
     walk.field_buffer = suited_value(walk, from_profile(walk, walk.current_field, saved));
-    door_newline();
-    print_label(walk, Colour::green, profile_state.profile_table_handle);
-    print_in(Colour::white, "%s", walk.field_buffer);
+    const bool names_file = walk.link().has("FILENAM");
+    if (!names_file || upload_state.attach_mode) {
+        door_newline();
+        print_label(walk, Colour::green, profile_state.profile_table_handle);
+        print_in(Colour::white, "%s", walk.field_buffer);
+    }
+    return !names_file || take_saved_name(walk);
 }
 
 void introduce_field(const Walk& walk) {
     const bool is_memo = walk.field().type == dbase::memo_field;
-    if ((is_memo && walk.choice_screen_shown) ||
-        (walk.link().has("FILENAM") && !upload_state.attach_mode)) {
+    const bool picked_file = !upload_state.attach_mode && !walk.profile_run();
+    if ((is_memo && walk.choice_screen_shown) || (walk.link().has("FILENAM") && picked_file)) {
         ansi_fg(Colour::cyan);
         return;
     }
@@ -91,7 +96,7 @@ bool fill_or_choose(Walk& walk) {
 // Leaves the field's value in `field_buffer`. False when there is none to store.
 bool obtain_value(Walk& walk, bool use_saved) {
     if (use_saved) {
-        use_saved_answer(walk);
+        if (!use_saved_answer(walk)) return false;
     } else if (!fill_or_choose(walk)) {
         return ask_field(walk);
     }

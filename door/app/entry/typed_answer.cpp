@@ -46,31 +46,45 @@ bool type_memo(Walk& walk) {
     return true;
 }
 
-// A name that is only being saved in the profile belongs to no job, and reserves nothing.
+// A name that is only being saved in the profile belongs to no job, and reserves nothing. It must
+// still be one that a record can keep.
 Reservation claim_name(const Walk& walk) {
     if (!walk.profile_run()) return reserve_upload(walk.field_buffer);
-    return is_plain_file_name(walk.field_buffer) ? Reservation::made : Reservation::name_refused;
+    return is_record_file_name(walk.field_buffer) ? Reservation::made : Reservation::name_refused;
+}
+
+bool attaches_later() {
+    return upload_state.attach_mode && config_record.attachments;
+}
+
+// A profile keeps a name for the records to come, whichever way their files come.
+bool types_name(const Walk& walk) {
+    return attaches_later() || (walk.profile_run() && config_record.attachments);
+}
+
+// Whether the field may keep the name in `field_buffer`. If not, says why and asks again.
+bool claims_name(Walk& walk) {
+    walk.field_buffer = dos::to_upper(walk.field_buffer);
+    if (is_quit(walk.field_buffer)) return true;
+    const Reservation reservation = claim_name(walk);
+    if (reservation == Reservation::made) return true;
+
+    const bool taken = reservation == Reservation::name_taken;
+    print_in(Colour::red, "\r\n%s",
+             prompt(taken ? Prompt::file_name_taken : Prompt::file_name_refused));
+    ask_for_another_name(walk);
+    return false;
 }
 
 bool name_attachment(Walk& walk) {
     while (type_value(walk)) {
-        walk.field_buffer = dos::to_upper(walk.field_buffer);
-        if (is_quit(walk.field_buffer)) return true;
-        const Reservation reservation = claim_name(walk);
-        if (reservation == Reservation::made) return true;
-
-        const bool taken = reservation == Reservation::name_taken;
-        print_in(Colour::red, "\r\n%s",
-                 prompt(taken ? Prompt::file_name_taken : Prompt::file_name_refused));
-        ask_for_another_name(walk);
+        if (claims_name(walk)) return true;
     }
     return false;
 }
 
-// The files came before the records, and the caller has picked this record's; or the table takes
-// none, and whatever is typed is dropped.
-bool take_picked_upload(Walk& walk) {
-    if (!config_record.attachments && type_value(walk) && is_quit(walk.field_buffer)) return true;
+// The name of the file that the caller picked for this record, if any.
+bool use_picked_upload(Walk& walk) {
     walk.field_buffer = last_upload_name();
     if (!admit_value(walk, walk.field_buffer)) walk.field_buffer.clear();
     if (!walk.field_buffer.empty()) {
@@ -78,6 +92,13 @@ bool take_picked_upload(Walk& walk) {
         print_in(Colour::white, "%s", walk.field_buffer);
     }
     return true;
+}
+
+// The files came before the records, and the caller has picked this record's; or the table takes
+// none, and whatever is typed is dropped.
+bool take_picked_upload(Walk& walk) {
+    if (!config_record.attachments && type_value(walk) && is_quit(walk.field_buffer)) return true;
+    return use_picked_upload(walk);
 }
 
 // Says what is wrong, and starts the field's line afresh.
@@ -99,8 +120,7 @@ bool type_value(Walk& walk) {
 
 bool ask_field(Walk& walk) {
     if (walk.link().has("FILENAM")) {
-        const bool attach_later = upload_state.attach_mode && config_record.attachments;
-        return attach_later ? name_attachment(walk) : take_picked_upload(walk);
+        return types_name(walk) ? name_attachment(walk) : take_picked_upload(walk);
     }
     const bool force_answer = walk.link().has("FORCE");
     while (type_value(walk)) {
@@ -110,8 +130,13 @@ bool ask_field(Walk& walk) {
     return false;
 }
 
+bool take_saved_name(Walk& walk) {
+    if (!attaches_later()) return use_picked_upload(walk);
+    return claims_name(walk) || name_attachment(walk);
+}
+
 void ask_for_another_name(const Walk& walk) {
-    if (upload_state.attach_mode) {
+    if (upload_state.attach_mode || walk.profile_run()) {
         ask_again(walk, Prompt::ask_another_name);
     } else {
         door_newline();

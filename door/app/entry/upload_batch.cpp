@@ -91,8 +91,7 @@ void file_arrivals() {
             job_number_text = upload->job_number;
             upload->received = take_name_of(file, *upload) && file_upload(upload->name);
         } else {
-            print_in(Colour::red, "\r\n%s %s %s", prompt(Prompt::stray_file_before), file,
-                     prompt(Prompt::stray_file_after));
+            report_stray_file(file);
         }
     }
 }
@@ -139,8 +138,7 @@ bool receive_until_complete() {
 void keep_other_files(const std::string& job) {
     if (work_files().empty()) return;
     job_number_text = job;
-    if (!archive_other_uploads()) return;
-    print_in(Colour::white, "\r\n%s%s.\r\n", prompt(Prompt::stray_files_kept), job_number_text);
+    keep_other_uploads();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "door/app/entry/uploads.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "door/app/entry/job_number.h"
 #include "door/app/entry/link_table.h"
 #include "door/app/files/archive.h"
+#include "door/app/files/attach_list.h"
 #include "door/app/files/file_names.h"
 #include "door/app/files/report.h"
 #include "door/app/files/work_directory.h"
@@ -32,9 +34,26 @@ std::size_t record_name_width() {
     return width;
 }
 
-bool is_taken(std::string_view name) {
+bool waits_in_work_directory(std::string_view name) {
     return find_upload(name) || find_dir(work_path(name));
 }
+
+// A job holds the names that its records give, and those of the files in the attachment directory,
+// into which the sysop unpacks its archive and where downloads look for them. The records are read
+// once for each naming.
+class TakenNames {
+public:
+    bool held_by_a_job(std::string_view name) const {
+        return in_records_.contains(name) || find_dir(attach_path(name));
+    }
+
+    bool operator()(std::string_view name) const {
+        return waits_in_work_directory(name) || held_by_a_job(name);
+    }
+
+private:
+    NamesInRecords in_records_;
+};
 
 // A name that DOS takes for the file's own would find the file itself, so that change is made in
 // two steps.
@@ -42,7 +61,7 @@ bool rename_upload(const std::string& from, const std::string& to) {
     if (stored_name(from) != stored_name(to)) {
         return dos::rename_file(work_path(from), work_path(to));
     }
-    const std::string step = record_file_name(to, max_record_file_name, is_taken);
+    const std::string step = record_file_name(to, max_record_file_name, waits_in_work_directory);
     return !step.empty() && dos::rename_file(work_path(from), work_path(step)) &&
            dos::rename_file(work_path(step), work_path(to));
 }
@@ -58,16 +77,17 @@ std::string give_harmless_name(const std::string& name) {
 
 // The record, the archive and a later download must all know the file by one name, so it gets a
 // name that fits the record before it is listed.
-std::string give_record_name(const std::string& name) {
+std::string give_record_name(const std::string& name, const TakenNames& is_taken) {
     const std::size_t width = record_name_width();
-    if (name.size() <= width && is_record_file_name(name) && name == stored_name(name)) return name;
+    std::string changed = stored_name(name);
+    const bool fits =
+        changed.size() <= width && is_record_file_name(changed) && !is_taken.held_by_a_job(changed);
+    if (fits && changed == name) return name;
 
     // Where the host tells case apart, a file may already have the name in upper case.
     const std::vector<std::string> files = work_files();
-    std::string changed = stored_name(name);
-    if (changed.size() > width || !is_record_file_name(changed) ||
-        std::ranges::find(files, changed) != files.end()) {
-        changed = record_file_name(name, width, is_taken);
+    if (!fits || std::ranges::find(files, changed) != files.end()) {
+        changed = record_file_name(name, width, std::cref(is_taken));
     }
     return !changed.empty() && rename_upload(name, changed) ? changed : std::string();
 }
@@ -86,6 +106,7 @@ Reservation reserve_upload(std::string_view name) {
     if (!is_record_file_name(name) || list.size() >= max_uploads) return Reservation::name_refused;
 
     const std::string stored = stored_name(name);
+    if (TakenNames().held_by_a_job(stored)) return Reservation::name_taken;
     const dos::File file(work_path(stored),
                          {.access = dos::Access::write, .creation = dos::Creation::new_only});
     if (!note_file_result(static_cast<bool>(file))) {
@@ -129,11 +150,28 @@ bool take_name_of(const std::string& file, const Upload& upload) {
     return file == upload.name || rename_upload(file, upload.name);
 }
 
+void report_stray_file(std::string_view name) {
+    print_in(Colour::red, "\r\n%s %s %s", prompt(Prompt::stray_file_before), name,
+             prompt(Prompt::stray_file_after));
+}
+
+void keep_other_uploads(std::string_view files) {
+    if (!archive_other_uploads(files)) return;
+    print_in(Colour::white, "\r\n%s%s.\r\n", prompt(Prompt::stray_files_kept), job_number_text);
+}
+
 std::vector<std::string> list_uploads() {
+    const TakenNames is_taken;
     std::vector<std::string> names;
     for (const std::string& found : sent_files()) {
         if (find_upload(found)) continue;  // an earlier record has named those
-        if (std::string name = give_record_name(found); !name.empty()) names.push_back(name);
+        if (std::string name = give_record_name(found, is_taken); !name.empty()) {
+            names.push_back(name);
+        } else if (std::string kept = give_harmless_name(found); !kept.empty()) {
+            // No record can name it, but it came with this job.
+            report_stray_file(kept);
+            keep_other_uploads(kept);
+        }
     }
     if (names.size() > max_uploads) names.resize(max_uploads);
     if (!note_file_result(!names.empty())) {

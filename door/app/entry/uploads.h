@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "door/app/files/work_directory.h"
+
 namespace door {
 
 // The width of the answer that picks a file from a list.
@@ -53,8 +55,15 @@ std::vector<std::string> arrived_files();
 bool take_name_of(const std::string& file, const Upload& upload);
 
 // Shows the files that wait for a record, numbered from 1, and gives them: each under a name that
-// the record can keep.
+// the record can keep. A file that no such name fits goes into the current job's SUP archive.
 std::vector<std::string> list_uploads();
+
+// Tells the caller that a file that arrived is on no list.
+void report_stray_file(std::string_view name);
+
+// Moves files of the work directory, all by default, into the current job's SUP archive, and tells
+// the caller so.
+void keep_other_uploads(std::string_view files = every_file);
 
 // Archives an upload under the current job and writes the job's line. False if it is not archived.
 bool file_upload(std::string_view name);

@@ -137,8 +137,12 @@ ProcessResult process(std::string_view name) {
     return {.archived = archived, .failed = !moved || !report_packed};
 }
 
-bool archive_other_uploads() {
-    if (!pack_uploads(every_file, job_number_text + other_uploads_extension)) return false;
+bool archive_other_uploads(std::string_view files) {
+    if (!pack_uploads(files, job_number_text + other_uploads_extension)) return false;
+    if (files != every_file) {
+        return delete_packed(work_path(files),
+                             "Trying to DELETE workpath uploaded file during process()");
+    }
     clear_workpath();
     return true;
 }

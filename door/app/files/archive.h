@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "door/app/files/work_directory.h"
+
 namespace door {
 
 // Whether the extension, dot and all, is one that a job's archives have.
@@ -23,7 +25,7 @@ struct ProcessResult {
 // processing, the job's report into its ZIP.
 ProcessResult process(std::string_view name);
 
-// Moves all that the work directory holds into the current job's SUP archive.
-bool archive_other_uploads();
+// Moves files of the work directory, all by default, into the current job's SUP archive.
+bool archive_other_uploads(std::string_view files = every_file);
 
 }  // namespace door

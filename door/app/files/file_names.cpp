@@ -68,6 +68,20 @@ bool cut_loses_number(std::string_view stem, std::size_t room) {
            std::ranges::all_of(stem.substr(mark + 1), dos::is_digit);
 }
 
+// A name that must be shorter gives up its stem first, down to one letter beside the mark, and
+// only then its extension. A dot without a letter after it would say nothing.
+std::string fitted_ending(std::string_view extension, std::string_view mark, std::size_t width) {
+    const std::size_t least_stem = 1 + mark.size();
+    if (extension.empty() || width < least_stem + 2) return {};
+    return "." + std::string(extension.substr(0, width - least_stem - 1));
+}
+
+// The letters of the stem that fit beside the mark and the ending.
+std::size_t fitted_stem_room(std::string_view extension, std::string_view mark, std::size_t width) {
+    const std::size_t ending = fitted_ending(extension, mark, width).size();
+    return std::min(max_short_stem, width - ending) - mark.size();
+}
+
 std::string with_short_characters(std::string text) {
     std::ranges::replace_if(
         text, [](char character) { return !is_short_name_character(character); },
@@ -136,16 +150,17 @@ std::string record_file_name(std::string_view name, std::size_t width,
     if (short_name_bad_starts.find(stem.front()) != std::string_view::npos) {
         stem.front() = harmless_character;
     }
-    std::string ending = with_short_characters(parts.extension.substr(0, max_short_extension));
-    if (!ending.empty()) ending.insert(0, 1, '.');
+    const std::string extension =
+        with_short_characters(parts.extension.substr(0, max_short_extension));
 
     width = std::min(width, max_record_file_name);
-    if (ending.size() >= width) ending.clear();  // a stem of one would not fit beside it
-    const std::size_t room = std::min(max_short_stem, width - ending.size());
-    for (int number = cut_loses_number(stem, room) ? 1 : 0; number <= max_name_numbers; ++number) {
+    const int first_number = cut_loses_number(stem, fitted_stem_room(extension, {}, width)) ? 1 : 0;
+    for (int number = first_number; number <= max_name_numbers; ++number) {
         const std::string mark = number == 0 ? "" : "~" + std::to_string(number);
-        if (mark.size() >= room) break;
-        const std::string candidate = stem.substr(0, room - mark.size()) + mark + ending;
+        if (mark.size() >= std::min(width, max_short_stem)) break;
+        const std::string ending = fitted_ending(extension, mark, width);
+        const std::string candidate =
+            stem.substr(0, fitted_stem_room(extension, mark, width)) + mark + ending;
         if (is_record_file_name(candidate) && !is_taken(candidate)) return candidate;
     }
     return {};
