@@ -66,20 +66,22 @@ bool take_month_name(std::string_view& text, char letter, int& month) {
     return false;
 }
 
-bool take_short_year(std::string_view& text, int& year) {
+// The two digits of `kept_year` keep its century.
+bool take_short_year(std::string_view& text, std::optional<int> kept_year, int& year) {
     if (!take_number(text, 2, 2, year)) return false;
-    year = full_year(year);
+    year = kept_year && *kept_year % century == year ? *kept_year : full_year(year);
     return true;
 }
 
 // Between separators a day or month may lack its leading zero.
-bool take_piece(std::string_view& text, char letter, bool separated, Day& day) {
+bool take_piece(std::string_view& text, char letter, bool separated, std::optional<int> kept_year,
+                Day& day) {
     const std::size_t fewest = separated ? 1 : 2;
     switch (letter) {
         case 'D': return take_number(text, fewest, 2, day.day);
         case 'M': return take_number(text, fewest, 2, day.month);
         case 'Y': return take_number(text, 4, 4, day.year);
-        case 'y': return take_short_year(text, day.year);
+        case 'y': return take_short_year(text, kept_year, day.year);
         case 'b':
         case 'B': return take_month_name(text, letter, day.month);
         default: return take_word(text, {&letter, 1});
@@ -116,21 +118,11 @@ int full_year(int two_digits) {
     return earliest + (two_digits - earliest % century + century) % century;
 }
 
-bool has_short_year(date_type type) {
-    return date_forms[type - 1].find('y') != std::string_view::npos;
-}
-
-Day with_century_of(Day before, Day day) {
-    if (before.year % century != day.year % century) return day;
-    const Day kept{before.year, day.month, day.day};
-    return is_real(kept) ? kept : day;
-}
-
-std::optional<Day> parse_day(std::string_view text, date_type type) {
+std::optional<Day> parse_day(std::string_view text, date_type type, std::optional<int> kept_year) {
     text = dos::trim_right(text);
     Day day;
     for (const char letter : date_forms[type - 1]) {
-        if (!take_piece(text, letter, type != stored_date, day)) return std::nullopt;
+        if (!take_piece(text, letter, type != stored_date, kept_year, day)) return std::nullopt;
     }
     if (!text.empty() || !is_real(day)) return std::nullopt;
     return day;

@@ -47,10 +47,10 @@ std::optional<std::string> parse_any_date(std::string_view text) {
 std::optional<std::string> parse_date_over(std::string_view text, std::string_view stored) {
     dset_status(status_ok);
     const std::optional<Day> before = parse_day(stored, stored_date);
+    const std::optional<int> kept_year = before ? std::optional(before->year) : std::nullopt;
     for (date_type type = 1; type <= date_type_count; ++type) {
-        std::optional<Day> day = parse_day(text, type);
+        const std::optional<Day> day = parse_day(text, type, kept_year);
         if (!day) continue;
-        if (before && has_short_year(type)) *day = with_century_of(*before, *day);
         std::string converted;
         if (format_day(converted, *day, stored_date) == status_ok) return converted;
     }

@@ -66,13 +66,15 @@ TEST(KitDates, ADateTypedOverAStoredOneKeepsTheCenturyOfTheSameTwoDigits) {
              Case{"30.12.21", "18301225", "18301221"},    //
              Case{"03/11/46", "19450310", "20460311"},    // other digits: the usual window
              Case{"03/11/1845", "19450310", "18450311"},  // a year typed whole is that year
-             Case{"02/29/00", "19000228", "20000229"},    // 1900 had no 29 February
+             Case{"02/29/00", "20000228", "20000229"},    //
              Case{"03/11/45", "", "20450311"},            // nothing stored: the usual window
              Case{"03/11/45", "garbage!", "20450311"},    //
          }) {
         EXPECT_EQ(parse_date_over(typed, stored), parsed) << typed << " over " << stored;
     }
     EXPECT_EQ(parse_date_over("13/11/45", "19450310"), std::nullopt);
+    // 1900 had no 29 February, and the year was left as it was: not a date in 2000.
+    EXPECT_EQ(parse_date_over("02/29/00", "19000228"), std::nullopt);
 }
 
 TEST(KitDates, TodayAndNow) {
