@@ -79,5 +79,18 @@ TEST_P(ReadOnlyTable, RefusesEachChangeBeforeAnythingIsTyped) {
     EXPECT_THAT(board.error_log(), HasSubstr(".DBF Error Report : " + GetParam().reason));
 }
 
+// A search's copy of a record may be changed, but its memo goes into the served table's memo
+// file, which can only be read too.
+TEST_P(ReadOnlyTable, RefusesAMemoEditInASearchsCopyBeforeItIsTyped) {
+    const std::string before = files();
+    Browse call(board);
+    EXPECT_THAT(call.press("Spear\r\rT").header(), StartsWith("Record 1 of 1 in NODE1.1"));
+    call.caller().send("3\r").answer(GetParam().reason, "\r");
+    EXPECT_THAT(call.next_screen().caller().text(), Not(HasSubstr("Esc ends")));
+    EXPECT_EQ(call.press("Q").leave(), 0);
+    EXPECT_EQ(files(), before);
+    EXPECT_THAT(logged_tasks(board), ElementsAre("Editing Field during browse_dbf()"));
+}
+
 }  // namespace
 }  // namespace test

@@ -276,6 +276,24 @@ TEST_F(Uploads, SavedNameGoesTheWayOfATypedOne) {
     EXPECT_EQ(board.records("ORDERSS.DBF"), (Rows{{"JOHN SMITH", "", "ABCDEFGHIJKL"}}));
 }
 
+// A profile table that other programs keep may hold a name wider than the field that it goes into:
+// cut there, it would name no file that was reserved.
+TEST_F(Uploads, SavedNameWiderThanTheFieldIsAskedAgain) {
+    const std::vector<Field> fields = {{"OWNER"}, {"JOB", 'C', 1}, {"FILE", 'C', 8}};
+    board.serve(fields, {}, {{"", "NAME"}, {"", "JOB"}, {"Attachment", "FILENAM", "S"}});
+    std::vector<Field> wider = fields;
+    wider[2].length = 12;
+    write_table(board.path("ORDERSS.DBF"), wider, {{"JOHN SMITH", "", "NOTES123.TXT"}});
+    Call call(board);
+    Peer& caller = call.command("A").answer("files now", "N\r");
+    caller.expect("Attachment : NOTES123.TXT").expect("cannot be used");
+    caller.answer("Attachment :", "plan.dwg\r").answer(any_key, " ");
+    upload(caller.answer("another record", "N\r"), {{"PLAN.DWG", "plan"}});
+    EXPECT_EQ(call.quit(), 0);
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "1", "PLAN.DWG"}}));
+    EXPECT_EQ(archived("1.ZIP"), (Files{{"1", report_of(1)}, {"PLAN.DWG", "plan"}}));
+}
+
 TEST_F(Uploads, ExactNameComesBeforePartOfOne) {
     Call call(board);
     Peer& caller = name_files(call, {{"PLAN.DWG"}, {"MYPLAN.DWG"}, {"OTE.TXT"}});

@@ -147,12 +147,19 @@ void store(dbase::field_number field, std::string_view value) {
     checked(status, "Putting Record during FIELD EDIT browse_dbf()");
 }
 
+// A memo goes into the served table's memo file, also from a search's copy of the record.
+dbase::table_handle table_written(dbase::field_number field) {
+    const bool is_memo = browser_state.browse_fields[field].type == dbase::memo_field;
+    return is_memo ? served_table.main_table_handle : browse_handle();
+}
+
 }  // namespace
 
 void edit_field(dbase::field_number field) {
     const bool editable = may_edit_record();
     if (!editable && !may_only_view_memo(field)) return;
-    if (editable && refused_as_read_only(browse_handle(), "Editing Field during browse_dbf()")) {
+    if (editable &&
+        refused_as_read_only(table_written(field), "Editing Field during browse_dbf()")) {
         return;
     }
     describe_field(field);

@@ -47,8 +47,11 @@ bool type_memo(Walk& walk) {
 }
 
 // A name that is only being saved in the profile belongs to no job, and reserves nothing. It must
-// still be one that a record can keep.
+// still be one that a record can keep, and whole: a saved one may be wider than the field.
 Reservation claim_name(const Walk& walk) {
+    if (walk.field_buffer.size() > static_cast<std::size_t>(walk.field().length)) {
+        return Reservation::name_refused;
+    }
     if (!walk.profile_run()) return reserve_upload(walk.field_buffer);
     return is_record_file_name(walk.field_buffer) ? Reservation::made : Reservation::name_refused;
 }
