@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -121,30 +122,48 @@ TEST_P(Archiver, NeedsNoTemporaryDirectoryOfTheHost) {
     EXPECT_THAT(elsewhere.list("EMPTY"), IsEmpty());
 }
 
+// The names in /tmp of the directories that hold these paths, for those that lie there.
+std::vector<std::string> held_in_tmp(const std::vector<std::string>& paths) {
+    const std::string host_tmp = "/tmp/";
+    std::vector<std::string> names;
+    for (const std::string& path : paths) {
+        if (!path.starts_with(host_tmp)) continue;
+        const std::string name =
+            path.substr(host_tmp.size(), path.find('/', host_tmp.size()) - host_tmp.size());
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
 // The Java runtime under jlha keeps data of its own in /tmp, whatever TMPDIR says. Here the tool
 // runs with a directory of the test's own in the place of /tmp, which then shows what was left.
+// What the test itself needs there, the board and the build among it, stays in view.
 TEST_P(Archiver, LeavesNothingInTheHostsTmp) {
     if (std::system("unshare --user --map-root-user --mount true 2>/dev/null") != 0) {
         GTEST_SKIP() << "This host lets no test have a /tmp of its own.";
     }
     const Scratch tmp;
     const std::string board_path = board.path();
-    const std::string host_tmp = "/tmp/";
-    const std::string board_in_tmp =
-        board_path.starts_with(host_tmp) ? board_path.substr(host_tmp.size()) : "";
-    if (!board_in_tmp.empty()) std::filesystem::create_directories(tmp.path(board_in_tmp));
+    const std::vector<std::string> kept =
+        held_in_tmp({board_path, elsewhere.path().string(), BUILD_DIR});
     const std::string hide_tmp =
         "set -e\n"
-        "if [ -n \"$3\" ]; then mount --bind \"$1\" \"$2/$3\"; fi\n"  // the board stays in view
-        "mount --rbind \"$2\" /tmp\n"
-        "cd \"$1\"\n"
-        "shift 3\n"
+        "root=$1; tmp=$2; shift 2\n"
+        "while [ \"$1\" != -- ]; do\n"
+        "    mkdir -p \"$tmp/$1\"; mount --bind \"/tmp/$1\" \"$tmp/$1\"; shift\n"
+        "done\n"
+        "shift\n"
+        "mount --rbind \"$tmp\" /tmp\n"
+        "cd \"$root\"\n"
         "exec \"$@\"\n";
     const auto pack_in_hiding = [&](const std::string& archive) {
         Launch hidden = launch({GetParam().tool, GetParam().add, archive, "NODE1\\NOTE.TXT"});
-        hidden.command.insert(hidden.command.begin(),
-                              {"unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
-                               hide_tmp, "sh", board_path, tmp.path(), board_in_tmp});
+        std::vector<std::string> hiding = {"unshare",  "--user",  "--map-root-user", "--mount",
+                                           "sh",       "-c",      hide_tmp,          "sh",
+                                           board_path, tmp.path()};
+        hiding.insert(hiding.end(), kept.begin(), kept.end());
+        hiding.push_back("--");
+        hidden.command.insert(hidden.command.begin(), hiding.begin(), hiding.end());
         Program tool(hidden);
         const int exit_code = tool.finish();
         said = tool.sysop().received() + tool.errors();
@@ -161,11 +180,11 @@ TEST_P(Archiver, LeavesNothingInTheHostsTmp) {
     EXPECT_THAT(said, Not(HasSubstr("JAVA")));
 
     std::vector<std::string> left = tmp.list();
-    std::erase(left, board_in_tmp.substr(0, board_in_tmp.find('/')));
-    EXPECT_THAT(left, IsEmpty());
-    if (!board_in_tmp.empty()) {
-        EXPECT_THAT(tmp.list(board_in_tmp), IsEmpty());
+    for (const std::string& name : kept) {
+        std::erase(left, name);
+        EXPECT_THAT(tmp.list(name), IsEmpty()) << name;
     }
+    EXPECT_THAT(left, IsEmpty());
     EXPECT_THAT(elsewhere.list(), IsEmpty());
 }
 
