@@ -478,6 +478,18 @@ TEST_F(Uploads, NarrowFieldLosesNoFile) {
     }
 }
 
+// The list holds 99 files; one more is kept with the job, not left to be cleared away.
+TEST_F(Uploads, AFileBeyondTheListIsKeptWithTheJob) {
+    Files sent;
+    for (int number = 0; number < 100; ++number)
+        sent["a" + std::to_string(1000 + number).substr(1) + ".txt"] = "x";
+    Call call(board);
+    upload(call.command("A").answer("files now", "Y\r"), sent);
+    call.caller().expect("kept with job 1.").expect("for this record?").hang_up();
+    call.finish();
+    EXPECT_EQ(archived("1.SUP", ".ZIP"), (Files{{"A099.TXT", "x"}}));
+}
+
 TEST_F(Uploads, JobNumbersPastThirtyOneBitsNameTheirArchivesAndLines) {
     board.write("JOBNUM", "2147483647");
     Call call(board);

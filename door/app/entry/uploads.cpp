@@ -173,6 +173,11 @@ std::vector<std::string> list_uploads() {
             keep_other_uploads(kept);
         }
     }
+    // The list has room for so many; the rest came with this job all the same.
+    for (std::size_t index = max_uploads; index < names.size(); ++index) {
+        report_stray_file(names[index]);
+        keep_other_uploads(names[index]);
+    }
     if (names.size() > max_uploads) names.resize(max_uploads);
     if (!note_file_result(!names.empty())) {
         print_in(Colour::red, Prompt::no_uploads_waiting);
