@@ -48,10 +48,15 @@ std::optional<std::string> edit_memo() {
     return std::nullopt;
 }
 
-std::optional<std::string> edit_date(const dbase::field_info& info, const std::string& stored) {
+// A stored date that is none, a blank one among them, is edited as it is stored.
+Prefill date_prefill(const std::string& stored) {
     const ShownDate shown = shown_date(stored);
-    const TypedLine typed = edit_typed_line(line_format_of(info),
-                                            Prefill{shown.valid ? shown.text : stored, shown.text});
+    if (shown.valid) return {shown.text};
+    return {std::string(dos::without_padding(stored)), shown.text};
+}
+
+std::optional<std::string> edit_date(const dbase::field_info& info, const std::string& stored) {
+    const TypedLine typed = edit_typed_line(line_format_of(info), date_prefill(stored));
     if (auto date = stored_value(info, typed, stored)) return date;
 
     print(Ink::warning,
@@ -76,7 +81,7 @@ std::optional<std::string> edit_value(dbase::field_number field) {
     // What the editor gives is a value of the field, unless it started from one that was none and
     // was left so: the field then stays as it is.
     const std::string start = starting_text(info, stored);
-    return stored_value(info, edit_typed_line(line_format_of(info), Prefill{start, start}));
+    return stored_value(info, edit_typed_line(line_format_of(info), Prefill{start}));
 }
 
 // The record is read afresh and under the lock, so that no caller's change is undone.

@@ -247,10 +247,14 @@ void handle_key(Line& line, pc::KeyCode key) {
 }
 
 void open_box(Line& line, const std::optional<Prefill>& edit_prefill) {
-    if (edit_prefill) line.text.replace(0, edit_prefill->text.size(), edit_prefill->text);
+    std::string beside;
+    if (edit_prefill) {
+        line.text.replace(0, edit_prefill->text.size(), edit_prefill->text);
+        if (!edit_prefill->message.empty()) beside = " " + edit_prefill->message;
+    }
     line.text.resize(static_cast<std::size_t>(line.format.width));
-    dos::print("[%-*s]", line.format.width, edit_prefill ? edit_prefill->shown : line.text);
-    print_char_run('\b', line.format.width + 1);
+    dos::print("[%-*s]%s", line.format.width, line.text, beside);
+    print_char_run('\b', line.format.width + 1 + static_cast<int>(beside.size()));
 }
 
 }  // namespace

@@ -27,10 +27,11 @@ struct LineFormat {
 
 LineFormat line_format_of(const dbase::field_info& field);
 
-// What a box starts from in place of blanks.
+// What a box starts from in place of blanks. A message about the text goes beside the box, never
+// in it: the box shows what is being edited.
 struct Prefill {
     std::string text;
-    std::string shown;  // the text, or a message about it
+    std::string message = {};
 };
 
 // What was typed, in exactly `width` characters. It is `cut` when a character found no room, and

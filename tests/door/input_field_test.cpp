@@ -66,6 +66,13 @@ const Edit edits[] = {
     {"NulsArePadding", word, {'a', 'b', '\0', '\0'}, end + "c", "[abc   ]", "abc"},
     {"DateIsEditedWithItsCentury", date, "18301225", right + right + right + right + "1",
      "[12/21/30          ]", "18301221"},
+    {"LeapDayOfTheStoredCentury", date, "20000228", right + right + right + "29",
+     "[02/29/00          ]", "20000229"},
+    {"LeapDayWithItsCenturyTyped", date, "19000228", ctrl_y + "02/29/2000", "[02/29/2000        ]",
+     "20000229"},
+    // A stored date that is none is edited as it is stored, with the kit's word beside it.
+    {"DateThatIsNoneIsEditedAsStored", date, "19930231", right + right + right + "11",
+     "[19911231          ] ERROR - Invalid date", "19911231"},
     {"FiftyIsFramedAndShown",
      {"F", 'C', 50},
      "Oslo",
@@ -100,6 +107,42 @@ TEST_P(FieldEditor, ShowsAndStores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FieldEditor, testing::ValuesIn(edits),
+                         [](const auto& test) { return test.param.name; });
+
+// Each is no date, as the box shows it: the field is left as it was, byte for byte.
+struct NoDate {
+    std::string name;
+    std::string before;
+    std::string keys;
+    std::string shown;
+};
+
+const NoDate no_dates[] = {
+    // 1900 and 2100 had no 29 February, and the year is left as it was shown.
+    {"LeapDayOver1900", "19000228", right + right + right + "29", "[02/29/00          ]"},
+    {"LeapDayOver2100", "21000228", right + right + right + "29", "[02/29/00          ]"},
+    {"LeapDayTypedOverMarch1900", "19000301", "02/29", "[02/29/00          ]"},
+    {"DateThatIsNoneLeftAsItIs", "19930231", "", "[19930231          ] ERROR - Invalid date"},
+    {"BlankDateLeftBlank", "", "", "[                  ]"},
+};
+
+class FieldEditorNoDate : public testing::TestWithParam<NoDate> {};
+
+TEST_P(FieldEditorNoDate, IsRefusedAndTheFieldKept) {
+    const NoDate& edit = GetParam();
+    Board board;
+    board.serve({date}, {{edit.before}});
+    const std::string table = board.read("ORDERS.DBF");
+    Call call(board);
+    Peer& caller = call.command("B").answer("]uit", "1\r").expect("F : ");
+
+    caller.send(edit.keys).expect_on_screen(edit.shown).settle();
+    EXPECT_THAT(caller.screen().row(caller.screen().cursor().row), testing::EndsWith(edit.shown));
+    caller.send("\r").expect("not a valid date").answer("key", " ").expect("]uit");
+    EXPECT_EQ(board.read("ORDERS.DBF"), table);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FieldEditorNoDate, testing::ValuesIn(no_dates),
                          [](const auto& test) { return test.param.name; });
 
 // What is left of a date after a key found no room is another date, or none.

@@ -221,6 +221,36 @@ TEST(RecordEntry, ADateFromTheProfileIsEditedWithItsCentury) {
     EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|1830-12-22\n");
 }
 
+// 1900 and 2100 had no 29 February. With the year left as it was shown, the day is no date on any
+// road of a date that the field editor is offered: not one in 2000.
+TEST(RecordEntry, ALeapDayOfAnotherCenturyIsNoDateOnAnyRoad) {
+    const std::vector<Field> fields = {{"OWNER", 'C', 25}, {"BORN", 'D', 8}, {"DUE", 'D', 8}};
+    Board board;
+    board.serve(fields, {},
+                {by_caller, {.label = "Born", .repeat = "O"}, {.label = "Due", .repeat = "S"}});
+    write_table(board.path("ORDERSS.DBF"), fields, {{"DEFAULT SETTINGS", "19000228", "21000228"}});
+    const std::string leap_day = key::right + key::right + key::right + "29\r";
+    const auto refused_then_kept = [&](Peer& caller, std::string_view label) -> Peer& {
+        const std::string offered = ": [02/28/00          ]";
+        return caller.answer(std::string(label) + " " + offered, leap_day)
+            .expect("not a valid date")
+            .answer("MM/DD/YY" + offered, "\r");
+    };
+    Call call(board);
+    Peer& caller = call.command("A");
+    refused_then_kept(refused_then_kept(caller, "Born  "), "Due   ");  // the DEFAULT SETTINGS
+    caller.answer(any_key, "\r");
+    end_adding(refused_then_kept(caller, "Born  "));  // an answer offered from the profile
+    refused_then_kept(
+        refused_then_kept(call.command("I").answer("Change them now?", "Y\r"), "Born  "), "Due   ")
+        .answer(any_key, "\r");
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERSS.DBF")),
+              "DEFAULT SETTINGS|1900-02-28|2100-02-28\nJOHN SMITH|1900-02-28|2100-02-28\n");
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|1900-02-28|2100-02-28\n");
+}
+
 TEST(RecordEntry, AFilledValueGoesOnlyIntoAFieldOfItsType) {
     const std::vector<Field> fields = {{"OWNER", 'C', 25},  {"HOME", 'C', 13}, {"HOMENO", 'N', 12},
                                        {"DATANO", 'N', 12}, {"STAMP", 'D', 8}, {"TODAY", 'D', 8},

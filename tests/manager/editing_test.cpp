@@ -73,6 +73,11 @@ const Edit edits[] = {
     {"DateMendedAfterACut", date, "19991231",
      key::alt_del + "September 25, 19934" + key::backspace + "3", "[September 25, 1993]",
      "19930925"},
+    // A date that is none is edited as it is stored, with the kit's word beside the box.
+    {"DateThatIsNoneIsEditedAsStored", date, "19930231", times(3, key::right) + "11",
+     "[19911231          ] ERROR - Invalid date", "19911231"},
+    {"BlankDateIsTypedInTheBox", date, "", "03/11/95", "[03/11/95          ] ERROR - Invalid date",
+     "19950311"},
 };
 
 class FieldEdit : public ManagerTest, public testing::WithParamInterface<Edit> {};
@@ -165,6 +170,36 @@ TEST_F(Editing, ADateThatDidNotFitIsNeverStored) {
     zornal.sees("BORN : [September 25, 1993]").type("\r").sees("*** ERROR - Invalid Date");
     EXPECT_EQ(zornal.type(" ").sees("[Q]uit :").quit(), 0);
     EXPECT_EQ(stored(), Rows{{"19991231"}});
+}
+
+// As other programs write them: a blank date, and one that is none. Enter alone leaves each as it
+// is, and so does a day that is none in the century of the stored year.
+TEST_F(Editing, ADateThatIsNoDateLeavesTheFieldByteForByte) {
+    output_of(
+        {"perl", "-MXBase", "-e",
+         "XBase->create(name => 't.dbf', field_names => ['BORN', 'DUE', 'SENT', 'PAID', 'NEXT'],"
+         "    field_types => ['D', 'D', 'D', 'D', 'D'], field_lengths => [8, 8, 8, 8, 8],"
+         "    field_decimals => [0, 0, 0, 0, 0])"
+         "->set_record(0, undef, '19930231', '19000228', '21000228', '19000301')"
+         "    or die XBase->errstr"},
+        directory.path());
+    const std::string before = directory.read("t.dbf");
+    struct Case {
+        std::string field, keys, box;
+    };
+    Zornal& zornal = view_record();
+    for (const auto& [field, keys, box] : {
+             Case{"1", "", "BORN : [                  ] ERROR - Invalid date"},
+             Case{"2", "", "DUE : [19930231          ] ERROR - Invalid date"},
+             Case{"3", times(3, key::right) + "29", "SENT : [02/29/00          ]"},
+             Case{"4", times(3, key::right) + "29", "PAID : [02/29/00          ]"},
+             Case{"5", "02/29", "NEXT : [02/29/00          ]"},
+         }) {
+        zornal.type(field + "\r" + keys).sees(box).type("\r").sees("*** ERROR - Invalid Date");
+        zornal.type(" ").sees("[Q]uit :");
+    }
+    EXPECT_EQ(zornal.quit(), 0);
+    EXPECT_EQ(directory.read("t.dbf"), before);
 }
 
 TEST_F(Editing, ARefusedKeyRingsTheBell) {

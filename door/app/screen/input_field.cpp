@@ -259,20 +259,28 @@ void start_from(Editor& editor, std::string_view existing) {
     editor.limit = editor.width;
 }
 
-std::string date_as_shown(std::string_view stored) {
-    std::string shown(stored);
-    if (dbase::cds2s(shown, dbase::gregorian_date, stored, dbase::stored_date) !=
-        dbase::status_ok) {
-        door_newline();
-        bbs_print(dbase::derror_text());
+// A stored date as the frame starts from. One that is no date is edited as it is stored, and the
+// kit's message about it goes beside the frame: in it, the caller would type over the message.
+struct ShownDate {
+    std::string text;
+    std::string message;  // empty for a date
+};
+
+ShownDate date_as_shown(std::string_view stored) {
+    ShownDate shown{.text = std::string(stored), .message = {}};
+    if (dbase::failed(
+            dbase::cds2s(shown.text, dbase::gregorian_date, stored, dbase::stored_date))) {
+        shown.message = dbase::derror_text();
         dbase::dset_status(dbase::status_ok);
     }
     return shown;
 }
 
-// A date typed over a stored one, in the stored form, or the text as typed when it is no date.
+// A date typed over a stored one, in the stored form. What is no date in that reading comes back as
+// blanks, which no reader takes for a date: as typed, 02/29/00 over a day of 1900 would be read in
+// the usual window, as a day of 2000.
 std::string date_typed_over(std::string_view stored, const std::string& typed) {
-    std::string date = dbase::parse_date_over(typed, stored).value_or(typed);
+    std::string date = dbase::parse_date_over(typed, stored).value_or("");
     date.resize(typed.size(), ' ');
     return date;
 }
@@ -313,13 +321,15 @@ std::string input_field(int width, char type, int decimals,
     const bool editing = !value.empty() && is_value(editor, value);
     const bool editing_date = editing && type == dbase::date_field;
 
+    const ShownDate shown = editing_date ? date_as_shown(value) : ShownDate{};
     const bool framed = width <= widest_frame;
     if (framed) bbs_printf(Prompt::open_bracket);
     if (width <= widest_with_cursor_keys) ansi_save_cursor();  // where Home goes
-    if (editing) start_from(editor, editing_date ? date_as_shown(value) : value);
+    if (editing) start_from(editor, editing_date ? std::string_view(shown.text) : value);
     if (framed) {
         bbs_print(editor.text);
         bbs_printf(Prompt::close_bracket);
+        if (!shown.message.empty()) bbs_print(" " + shown.message);
         ansi_restore_cursor();
     }
 

@@ -21,8 +21,10 @@ inline constexpr int date_answer_width = dbase::longest_date_length;
 // field type: a numeric one admits numbers only, a minus in front and one point, and a logical one
 // T, F, Y, N and ? (given in upper case); what is not such a value when Enter is pressed, no digit
 // included, comes back blank. With an `existing` value the editor starts from it, a number without
-// its leading blanks. An existing date is given in its stored form and edited as mm/dd/yy; it comes
-// back in its stored form, and a year whose two digits are left as shown keeps its century.
+// its leading blanks. An existing date is given in its stored form and edited as mm/dd/yy, or as it
+// is stored if it is no date, with the kit's message beside the frame. It comes back in its stored
+// form, and a year whose two digits are left as shown keeps its century: what is no date in that
+// century comes back blank, as no date.
 std::string input_field(int width, char type = dbase::character_field, int decimals = 0,
                         std::optional<std::string_view> existing = std::nullopt);
 
