@@ -1,4 +1,6 @@
 // Attachments: sent before the records or named in them, and archived with their jobs.
+#include <csignal>
+#include <functional>
 #include <tuple>
 
 #include "tests/door/files.h"
@@ -14,6 +16,10 @@ using testing::Not;
 
 const std::string upload_failed = "DOS SHELL failed during ZIP while Processing Uploaded files";
 const std::string clear_line = "\x19";  // Ctrl-Y, before an answer typed over an offered one
+
+// An upload that could not be archived, with the hidden note that tells the next table load of
+// the node to keep it.
+const Files left_upload = {{".UPLOADS", ""}, {"A.TXT", "precious"}};
 
 std::string job_line(int job, const std::string& outcome) {
     return "\r\nJOB #" + std::to_string(job) + " File Attach " + outcome + ".\f";
@@ -478,16 +484,159 @@ TEST_F(Uploads, NarrowFieldLosesNoFile) {
     }
 }
 
-// The list holds 99 files; one more is kept with the job, not left to be cleared away.
+// The list holds 99 files; one more is kept with the job, not left to be cleared away, and so are
+// the 99 when the call ends before any has its record.
 TEST_F(Uploads, AFileBeyondTheListIsKeptWithTheJob) {
     Files sent;
-    for (int number = 0; number < 100; ++number)
-        sent["a" + std::to_string(1000 + number).substr(1) + ".txt"] = "x";
+    Files kept;
+    for (int number = 0; number < 100; ++number) {
+        const std::string digits = std::to_string(1000 + number).substr(1);
+        sent["a" + digits + ".txt"] = "x";
+        kept["A" + digits + ".TXT"] = "x";
+    }
     Call call(board);
     upload(call.command("A").answer("files now", "Y\r"), sent);
     call.caller().expect("kept with job 1.").expect("for this record?").hang_up();
     call.finish();
-    EXPECT_EQ(archived("1.SUP", ".ZIP"), (Files{{"A099.TXT", "x"}}));
+    EXPECT_EQ(archived("1.SUP", ".ZIP"), kept);
+}
+
+// A table in whose records something is typed, so that a record can be given up with QUIT.
+void serve_with_note(Board& board) {
+    board.serve({{"OWNER"}, {"JOB", 'C', 1}, {"NOTE", 'C', 10}, {"FILE", 'C', 12}}, {},
+                {{"", "NAME"}, {"", "JOB"}, {"Note"}, {"Attachment", "FILENAM"}});
+}
+
+// Files sent first that no record took are kept with the job whose record was under way, however
+// the add command ends: that job fails, the caller is told while the line is up, and the log says
+// where they are.
+TEST_F(Uploads, FilesThatNoRecordTookAreKeptHoweverTheAddEnds) {
+    struct End {
+        std::string name;
+        std::function<void(Call&)> act;
+        int exit_code;
+        bool line_up;
+        std::string add_level = "1";
+    };
+    const std::vector<End> ends = {
+        {"hang-up at the question for the file",
+         [](Call& call) { call.caller().expect("for this record?").hang_up(); }, 1, false},
+        {"hang-up in the record",
+         [](Call& call) {
+             call.caller().answer("for this record?", "1\r").expect("Note").hang_up();
+         },
+         1, false},
+        {"the sysop's end",
+         [](Call& call) {
+             call.caller().expect("for this record?");
+             call.signal(SIGTERM);
+         },
+         1, true},
+        {"QUIT",
+         [](Call& call) {
+             call.caller().answer("for this record?", "1\r").answer("Note", "QUIT\r");
+             call.caller().answer(any_key, " ").expect("kept with job 2.");
+             call.command("Q");
+         },
+         0, true},
+        {"a second record refused",
+         [](Call& call) {
+             call.caller().answer("for this record?", "1\r").expect("You have a record");
+             call.caller().answer(any_key, " ").expect("kept with job 2.");
+             call.command("Q");
+         },
+         0, true, "2"},
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.name);
+        board.write("JOBNUM", "0");
+        std::filesystem::remove_all(board.path("ATTACH"));
+        std::filesystem::remove(board.path("ERROR.LOG"));
+        board.configure({{"add_level", end.add_level}});
+        serve_with_note(board);
+        Call call(board);
+        Peer& caller = call.command("A").answer("files now", "Y\r");
+        upload(caller, {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", binary_content()}});
+        caller.answer("for this record?", "1\r").answer("Note", "first\r").answer(any_key, " ");
+        end.act(call);
+        EXPECT_EQ(call.finish(), end.exit_code);
+
+        EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "1", "first", "A.TXT"}}));
+        EXPECT_EQ(archived("1.ZIP"), (Files{{"1", "[1]"}, {"A.TXT", "a"}}));
+        EXPECT_EQ(archived("2.SUP", ".ZIP"), (Files{{"B.TXT", "b"}, {"C.TXT", binary_content()}}));
+        EXPECT_EQ(board.read("ATTACH/REPORT"), "[1]" + job_line(1, "OK") + job_line(2, "FAILED"));
+        EXPECT_EQ(board.read("ATTACH/2"), job_line(2, "FAILED"));
+        EXPECT_THAT(logged_tasks(board),
+                    ElementsAre("Uploads that no record took are kept in ATTACH\\2.SUP"));
+        EXPECT_EQ(caller.text().find("kept with job 2.") != std::string::npos, end.line_up);
+        EXPECT_THAT(board.list("NODE1"), IsEmpty());
+    }
+}
+
+// The empty file that keeps a name free for a later upload was never sent: it is no upload to
+// keep, and the next table load clears it away as before.
+TEST_F(Uploads, ANameKeptFreeForLaterIsNoUploadToKeep) {
+    Call call(board);
+    Peer& caller = call.command("A").answer("files now", "N\r").answer("Attachment :", "EARLY\r");
+    caller.answer(any_key, " ").answer("another record", "Y\r").answer("files now", "Y\r");
+    upload(caller, {{"LATE1", "1"}, {"LATE2", "2"}});
+    pick(caller, 1).expect("for this record?").hang_up();
+    EXPECT_EQ(call.finish(), 1);
+
+    EXPECT_EQ(archived("2.ZIP"), (Files{{"2", "[2]"}, {"LATE1", "1"}}));
+    EXPECT_EQ(archived("3.SUP", ".ZIP"), (Files{{"LATE2", "2"}}));
+    EXPECT_THAT(board.list("NODE1"), ElementsAre("EARLY"));
+    EXPECT_EQ(Call(board).quit(), 0);
+    EXPECT_THAT(board.list("NODE1"), IsEmpty());
+    EXPECT_THAT(board.list("ATTACH"), ElementsAre("1", "2", "2.ZIP", "3", "3.SUP", "REPORT"));
+    EXPECT_EQ(board.read("JOBNUM").substr(0, 2), std::string("3\0", 2));
+}
+
+// A door that is killed keeps nothing itself, so the node's next table load keeps what it left:
+// in the SUP archive of a job of their own, or, when that cannot be made, apart in the work
+// directory, where no caller is offered them. A download's files are the door's own, and go.
+TEST_F(Uploads, TheNextTableLoadKeepsWhatAKilledDoorLeftButNotADownloadsFiles) {
+    const auto killed_in_the_midst = [this](const Launch& launch) {
+        Call call(launch);
+        upload(call.command("A").answer("files now", "Y\r"), {{"a.txt", "a"}, {"b.txt", "b"}});
+        call.caller().expect("for this record?");
+        call.signal(SIGKILL);
+        EXPECT_EQ(call.finish(), killed_by_signal + SIGKILL);
+        EXPECT_THAT(board.list("NODE1"), testing::IsSupersetOf({"A.TXT", "B.TXT"}));
+    };
+    killed_in_the_midst(board.door());
+    EXPECT_EQ(Call(board).quit(), 0);
+    EXPECT_EQ(archived("2.SUP", ".ZIP"), (Files{{"A.TXT", "a"}, {"B.TXT", "b"}}));
+    EXPECT_THAT(logged_tasks(board),
+                ElementsAre("Uploads that an earlier call left are kept in ATTACH\\2.SUP"));
+    EXPECT_THAT(board.list("NODE1"), IsEmpty());
+
+    killed_in_the_midst(board.door());
+    EXPECT_EQ(Call(with_script(board, "PKZIP.EXE", "exit 3")).quit(), 0);
+    EXPECT_EQ(files_in(board.path("NODE1/HELD")), (Files{{"A.TXT", "a"}, {"B.TXT", "b"}}));
+    EXPECT_THAT(logged_tasks(board),
+                Contains("Uploads that an earlier call left are held in NODE1\\HELD"));
+    Call next(board);
+    upload(next.command("A").answer("files now", "Y\r"), {{"c.txt", "c"}});
+    pick(next.caller().expect("[  1] C.TXT"), 1);
+    EXPECT_EQ(next.quit(), 0);
+    EXPECT_THAT(next.caller().text(), Not(HasSubstr("A.TXT")));
+    EXPECT_EQ(files_in(board.path("NODE1/HELD")), (Files{{"A.TXT", "a"}, {"B.TXT", "b"}}));
+
+    // A report downloaded in one call is cleared away by the next.
+    Call downloading(board);
+    downloading.command("B")
+        .answer("]uit", "X")
+        .answer("for none?", "C")
+        .answer("Your command?", "T");
+    EXPECT_THAT(download(downloading.caller()), Contains(testing::Key("REPORT.ZIP")));
+    downloading.caller().answer("]uit", "Q").answer(any_key, " ");
+    EXPECT_EQ(downloading.quit(), 0);
+    EXPECT_THAT(board.list("NODE1"), ElementsAre("HELD", "REPORT.1", "REPORT.ZIP"));
+    const std::string jobs = board.read("JOBNUM");
+    EXPECT_EQ(Call(board).quit(), 0);
+    EXPECT_THAT(board.list("NODE1"), ElementsAre("HELD"));
+    EXPECT_EQ(board.read("JOBNUM"), jobs);
 }
 
 TEST_F(Uploads, JobNumbersPastThirtyOneBitsNameTheirArchivesAndLines) {
@@ -512,7 +661,7 @@ TEST_F(Uploads, FailingArchiverLeavesTheUploadAndFailsTheJob) {
     EXPECT_EQ(call.quit(), 0);
 
     EXPECT_EQ(board.read("calls"), "a ATTACH\\1 NODE1\\A.TXT\na ATTACH\\1.SUP NODE1\\*.*\n");
-    EXPECT_EQ(files_in(board.path("NODE1")), (Files{{"A.TXT", "precious"}}));
+    EXPECT_EQ(files_in(board.path("NODE1")), left_upload);
     EXPECT_EQ(board.read("ATTACH/REPORT"), "[1]" + job_line(1, "FAILED") + job_line(1, "FAILED"));
     EXPECT_THAT(logged_tasks(board), ElementsAre(upload_failed, upload_failed));
     EXPECT_THAT(caller.text(), Not(HasSubstr("kept with job")));
@@ -529,7 +678,7 @@ TEST_F(Uploads, MissingProgramsAreLoggedAndTheUploadStays) {
     pick(caller.send("Y\r"), 1);
     EXPECT_EQ(call.quit(), 0);
 
-    EXPECT_EQ(files_in(board.path("NODE1")), (Files{{"A.TXT", "precious"}}));
+    EXPECT_EQ(files_in(board.path("NODE1")), left_upload);
     EXPECT_EQ(board.read("ATTACH/1"), "[1]" + job_line(1, "FAILED"));
     EXPECT_THAT(logged_tasks(board),
                 ElementsAre("Can't find DSZ in PATH!", "PKZIP.EXE NOT FOUND IN PATH", upload_failed,
@@ -543,7 +692,7 @@ TEST_F(Uploads, BadCompressionCodeLeavesTheUploadAndFailsTheJob) {
     pick(call.caller(), 1);
     EXPECT_EQ(call.quit(), 0);
 
-    EXPECT_EQ(files_in(board.path("NODE1")), (Files{{"A.TXT", "precious"}}));
+    EXPECT_EQ(files_in(board.path("NODE1")), left_upload);
     EXPECT_EQ(board.read("ATTACH/1"), job_line(1, "FAILED"));
     EXPECT_THAT(logged_tasks(board),
                 ElementsAre("Bad INTERNAL COMPRESSION code USED in CONFIGURATION!", upload_failed));
@@ -621,6 +770,22 @@ TEST_F(Uploads, HangUpInTheBatchEndsTheDoorAndFailsTheJob) {
     name_files(call, {{"A"}}).expect("Start your upload").expect("B01").hang_up();
     EXPECT_EQ(call.finish(), 0);
     EXPECT_EQ(board.read("ATTACH/1"), "[1]" + job_line(1, "FAILED"));
+    EXPECT_THAT(board.list("NODE1"), IsEmpty());
+}
+
+// A call that ends at a question of the batch ends it as the caller's Q does: the jobs whose files
+// have not come fail, and nothing is left to wait.
+TEST_F(Uploads, HangUpAtAQuestionOfTheBatchFailsTheJobsStillOutstanding) {
+    const std::string block(128, 'x');
+    board.log_on({.protocol = "x"});
+    Call call(board);
+    Peer& caller = name_files(call, {{"A"}, {"B"}}).answer("send next?", "1\r");
+    upload(caller, {{"whatever", block}}, {"sx"});
+    caller.answer("[C]ontinue", "C").expect("send next?").hang_up();
+    EXPECT_EQ(call.finish(), 1);
+
+    EXPECT_EQ(archived("1.ZIP"), (Files{{"1", "[1]"}, {"A", block}}));
+    EXPECT_EQ(board.read("ATTACH/REPORT"), "[1][2]" + job_line(1, "OK") + job_line(2, "FAILED"));
     EXPECT_THAT(board.list("NODE1"), IsEmpty());
 }
 

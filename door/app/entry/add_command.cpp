@@ -1,6 +1,7 @@
 #include "door/app/entry/add_command.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "door/app/entry/addrec.h"
@@ -94,7 +95,10 @@ bool add_record_for_upload(AddCommand& command) {
 
     upload_state.record_file = pick_upload(waiting);
     const bool written = enter_record(command);
-    if (written) file_upload(upload_state.record_file);
+    if (written) {
+        upload_state.recorded_files.push_back(upload_state.record_file);
+        file_upload(upload_state.record_file);
+    }
     upload_state.record_file.clear();
     return written && waiting.size() > 1;
 }
@@ -131,16 +135,33 @@ void add_records(dbase::table_handle table, dbase::record_number& record, dbase:
     if (config_record.attachments) clear_download_leftovers();
 
     AddCommand command = {table, record, mode};
+    upload_state.recorded_files.clear();
+    upload_state.stage = AddStage::records;
     while (add_one_record(command)) continue;
+    keep_unrecorded_uploads();
 
     bool thanked = config_record.attachments && command.add_counter != 0;
-    if (!upload_state.upload_list.empty()) thanked = run_upload_batch();
+    if (!upload_state.upload_list.empty()) {
+        upload_state.stage = AddStage::batch;
+        thanked = run_upload_batch();
+    }
+    upload_state.stage = AddStage::none;
+    forget_uploads_unless_waiting();
 
     clear_screen();
     if (!thanked) return;
     print_line_in(Colour::white, Prompt::files_stored);
     door_newline();
     bbs_printf(Prompt::thanks);
+}
+
+void keep_uploads_of_an_ended_call() {
+    const AddStage stage = std::exchange(upload_state.stage, AddStage::none);
+    if (stage == AddStage::none) return;
+    output_state.more_page_length = 0;  // a More prompt would end the program again
+    if (stage == AddStage::records) keep_unrecorded_uploads();
+    if (stage == AddStage::batch) give_up_upload_batch();
+    forget_uploads_unless_waiting();
 }
 
 void show_add_header() {

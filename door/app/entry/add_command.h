@@ -10,4 +10,8 @@ void add_records(dbase::table_handle table, dbase::record_number& record, dbase:
 
 void show_add_header();
 
+// An exit handler: a call that ends in the midst of an add command, wherever it waits, keeps the
+// uploads that arrived as the end of the command would.
+void keep_uploads_of_an_ended_call();
+
 }  // namespace door

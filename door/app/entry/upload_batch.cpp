@@ -141,16 +141,25 @@ void keep_other_files(const std::string& job) {
     keep_other_uploads();
 }
 
+void end_batch() {
+    if (upload_state.upload_list.empty()) return;
+    const std::string first_job = upload_state.upload_list.front().job_number;
+    drop_uploads_after(0);
+    keep_other_files(first_job);
+}
+
 }  // namespace
 
 bool run_upload_batch() {
     announce_batch();
     const bool complete = receive_until_complete();
-
-    const std::string first_job = upload_state.upload_list.front().job_number;
-    drop_uploads_after(0);
-    keep_other_files(first_job);
+    end_batch();
     return complete;
+}
+
+void give_up_upload_batch() {
+    give_up_outstanding_jobs();
+    end_batch();
 }
 
 }  // namespace door

@@ -7,4 +7,7 @@ namespace door {
 // up, which gives false. It leaves the list empty.
 bool run_upload_batch();
 
+// For a call that ends during the batch: as if the caller gave up there.
+void give_up_upload_batch();
+
 }  // namespace door

@@ -12,6 +12,7 @@
 #include "door/app/files/work_directory.h"
 #include "door/app/screen/output.h"
 #include "door/app/startup/config.h"
+#include "door/app/startup/error_log.h"
 #include "door/app/startup/served_table.h"
 #include "platform/dos/file.h"
 #include "platform/dos/system.h"
@@ -191,6 +192,24 @@ std::vector<std::string> list_uploads() {
                    prompt(Prompt::close_bracket), names[index]);
     }
     return names;
+}
+
+void keep_unrecorded_uploads() {
+    std::vector<std::string> files = arrived_files();
+    std::erase_if(files, [](const std::string& name) {
+        return std::ranges::find(upload_state.recorded_files, name) !=
+               upload_state.recorded_files.end();
+    });
+    if (files.empty()) return;
+
+    const std::size_t kept = archive_other_uploads_in_turn(files);
+    if (config_record.print_processing) print_process(true);
+    if (kept > 0) {
+        print_in(Colour::white, "\r\n%s%s.\r\n", prompt(Prompt::stray_files_kept), job_number_text);
+    }
+    const std::string where = kept == files.size() ? "are kept in " + other_uploads_archive()
+                                                   : "stay in " + config_record.WORKPATH;
+    error_report("Uploads that no record took " + where);
 }
 
 bool file_upload(std::string_view name) {

@@ -18,13 +18,19 @@ struct Upload {
     bool received = false;
 };
 
+// How far the add command has come, for a call that ends in its midst.
+enum class AddStage { none, records, batch };
+
 struct UploadState {
+    AddStage stage = AddStage::none;
+
     // On: the caller names files in the records and sends them all at the end. Off: the files came
     // first, or the table takes none.
     bool attach_mode = false;
     std::vector<Upload> upload_list;  // the files that were named
 
     std::string record_file;  // of those that came first, the one picked for this record
+    std::vector<std::string> recorded_files;  // those that a record took, archived or not
     std::string upload_pick;  // the name for the next upload, if its protocol brings none
 };
 
@@ -64,6 +70,11 @@ void report_stray_file(std::string_view name);
 // Moves files of the work directory, all by default, into the current job's SUP archive, and tells
 // the caller so.
 void keep_other_uploads(std::string_view files = every_file);
+
+// Keeps the files that came first and that no record took, when the records end before each has
+// one: in the current job's SUP archive, which fails that job, and says so to the caller and in
+// the error log.
+void keep_unrecorded_uploads();
 
 // Archives an upload under the current job and writes the job's line. False if it is not archived.
 bool file_upload(std::string_view name);

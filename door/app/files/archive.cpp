@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "door/app/entry/job_number.h"
 #include "door/app/files/file_names.h"
@@ -39,6 +40,9 @@ constexpr const Archiver& zip_archiver = archivers.front();
 
 constexpr char caller_selects = 'S';
 constexpr const char* other_uploads_extension = ".SUP";
+
+// Inside the work directory, which no listing of uploads and no clearing enters.
+constexpr std::string_view held_uploads_directory = "HELD";
 
 // The result of packing when no archiver could be run.
 constexpr int no_archiver = 1;
@@ -96,6 +100,30 @@ bool pack_job_report() {
     return delete_packed(report, "Trying to DELETE NON-ZIPPED report (jobnum) during process()");
 }
 
+// A name in the directory of held uploads that no file there has yet.
+std::string free_held_name(std::string_view name) {
+    const auto is_taken = [](std::string_view candidate) {
+        return find_dir(work_path(dos::join_path(held_uploads_directory, candidate)));
+    };
+    if (!is_taken(name)) return std::string(name);
+    return record_file_name(name, max_record_file_name, is_taken);
+}
+
+bool hold_one_apart(std::string_view name) {
+    const std::string held = free_held_name(name);
+    return !held.empty() && dos::rename_file(work_path(name), work_path(dos::join_path(
+                                                                  held_uploads_directory, held)));
+}
+
+// Where no archive can be made, they are at least out of the way of the next caller, who would
+// otherwise be offered them as his own, and of the next clearing.
+void hold_apart(std::span<const std::string> uploads) {
+    dos::make_directory(work_path(held_uploads_directory));
+    for (const std::string& name : uploads) hold_one_apart(name);
+    error_report(dos::format("Uploads that an earlier call left are held in %s",
+                             work_path(held_uploads_directory)));
+}
+
 }  // namespace
 
 bool is_archive_extension(std::string_view extension) {
@@ -137,14 +165,38 @@ ProcessResult process(std::string_view name) {
     return {.archived = archived, .failed = !moved || !report_packed};
 }
 
+std::string other_uploads_archive() {
+    return attach_path(job_number_text + other_uploads_extension);
+}
+
 bool archive_other_uploads(std::string_view files) {
     if (!pack_uploads(files, job_number_text + other_uploads_extension)) return false;
     if (files != every_file) {
         return delete_packed(work_path(files),
                              "Trying to DELETE workpath uploaded file during process()");
     }
-    clear_workpath();
+    empty_work_directory();
     return true;
+}
+
+std::size_t archive_other_uploads_in_turn(const std::vector<std::string>& files) {
+    std::size_t kept = 0;
+    while (kept < files.size() && archive_other_uploads(files[kept])) ++kept;
+    return kept;
+}
+
+// A door that was killed while uploads waited leaves them, and so does one whose archiver failed.
+// Which job they came with is not known, so they go into the SUP archive of a job of their own.
+// The empty files there only kept names free for a batch that never came.
+void keep_left_uploads() {
+    std::vector<std::string> uploads = work_files();
+    std::erase_if(uploads, [](const std::string& name) { return !holds_content(name); });
+    if (uploads.empty()) return;
+
+    take_job_number();
+    const std::size_t kept = archive_other_uploads_in_turn(uploads);
+    if (kept < uploads.size()) return hold_apart(std::span(uploads).subspan(kept));
+    error_report("Uploads that an earlier call left are kept in " + other_uploads_archive());
 }
 
 }  // namespace door

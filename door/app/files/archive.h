@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "door/app/files/work_directory.h"
 
@@ -25,7 +26,17 @@ struct ProcessResult {
 // processing, the job's report into its ZIP.
 ProcessResult process(std::string_view name);
 
+// The current job's archive of the files that none of its records names.
+std::string other_uploads_archive();
+
 // Moves files of the work directory, all by default, into the current job's SUP archive.
 bool archive_other_uploads(std::string_view files = every_file);
+
+// Moves the files into the current job's SUP archive one by one, up to the first that fails, since
+// the archiver would then fail the others as well. Gives how many are in it.
+std::size_t archive_other_uploads_in_turn(const std::vector<std::string>& files);
+
+// Keeps the uploads that an earlier call left in the work directory, under a job of their own.
+void keep_left_uploads();
 
 }  // namespace door

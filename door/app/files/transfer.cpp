@@ -138,6 +138,7 @@ bool transfer_on_line(Direction direction, std::string_view path) {
 
 void transfer(Direction direction, std::string_view path) {
     if (door_state.exit_requested) return;
+    if (direction == Direction::receive) note_uploads_arriving();
     if (door_state.local_mode) return copy_locally(direction, path);
 
     const std::string kept_protocol = door_state.default_protocol;

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "door/app/entry/add_command.h"
 #include "door/app/screen/output.h"
 #include "door/app/startup/chain_txt.h"
 #include "door/app/startup/config.h"
@@ -143,6 +144,7 @@ void start_call(const std::optional<std::string>& users_file) {
     output_state.call_started = true;
     std::atexit(door_exit_handler);
     std::atexit(sign_off);
+    std::atexit(keep_uploads_of_an_ended_call);  // while the line is still up
 
     if (door_state.doorfile_generic) ask_caller_name();
     door_state.caller_name = std::string(dos::trim_right(door_state.caller_name));
