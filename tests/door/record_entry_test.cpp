@@ -313,7 +313,7 @@ TEST(RecordEntry, AFilledNumberIsStoredOnlyWithinItsFieldsPlaces) {
     const std::vector<Field> fields = {
         {"OWNER", 'C', 25},   {"WHOLE", 'N', 5},    {"PRICE", 'N', 6, 2}, {"WEIGHT", 'F', 8, 3},
         {"RATE", 'N', 6, 2},  {"QTY", 'N', 5},      {"COST", 'N', 5, 1},  {"SIZE", 'N', 3},
-        {"JOBNO", 'N', 6, 2}, {"DEPTH", 'N', 6, 2}, {"TOTAL", 'N', 5, 2}};
+        {"JOBNO", 'N', 6, 2}, {"DEPTH", 'N', 4, 1}, {"TOTAL", 'N', 5, 2}};
     Board board;
     board.write("JOBNUM", "12344");
     board.serve(fields, {},
@@ -331,11 +331,11 @@ TEST(RecordEntry, AFilledNumberIsStoredOnlyWithinItsFieldsPlaces) {
     std::vector<Field> wider = fields;
     wider[5] = {"QTY", 'N', 5, 1};
     wider[6] = {"COST", 'N', 6, 2};
-    wider[9] = {"DEPTH", 'N', 7, 1};
+    wider[9] = {"DEPTH", 'N', 6, 2};
     wider[10] = {"TOTAL", 'N', 6, 1};
     write_elsewhere(board, "ORDERSS.DBF", wider,
                     {{"DEFAULT SETTINGS", "", "", "", "", "3.0"},
-                     {"JOHN SMITH", "", "", "", "", "", "12.25", "", "", "1234.5", "123.4"}});
+                     {"JOHN SMITH", "", "", "", "", "", "12.25", "", "", "12.25", "123.4"}});
     write_choices(board, "AMOUNTS.DBF", {{"  1.5"}, {" 1234.5"}, {"12345678"}, {"  12.5"}});
     write_elsewhere(board, "SIZES.DBF", {{"VALUE", 'N', 6, 2}, {"TEXT", 'C', 20}},
                     {{"640", "big"}});
@@ -348,7 +348,7 @@ TEST(RecordEntry, AFilledNumberIsStoredOnlyWithinItsFieldsPlaces) {
                    .answer(pick_question, "3\r")
                    .answer(pick_question, "4\r")
                    .answer("Size", "big\r")
-                   .answer("Depth  : [1234.5]", "\r")
+                   .answer("Depth  : [    ]", "\r")  // the box would cut it to 12.2
                    .answer("entry to change", "\r"));
     EXPECT_EQ(call.quit(), 0);
 
@@ -362,7 +362,7 @@ TEST(RecordEntry, AFilledNumberIsStoredOnlyWithinItsFieldsPlaces) {
                             HasSubstr("WEIGHT blank, as 12345678 does not fit"),
                             HasSubstr("COST blank, as 12.25 does not fit"),
                             HasSubstr("JOBNO blank, as 12345 does not fit"),
-                            HasSubstr("DEPTH blank, as 1234.5 does not fit"),
+                            HasSubstr("DEPTH blank, as 12.25 does not fit"),
                             HasSubstr("TOTAL blank, as 123.4 does not fit")));
 }
 

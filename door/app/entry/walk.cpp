@@ -25,7 +25,9 @@ std::string_view without_punctuation(std::string_view word) {
 // The room that a number has in its field, for the report of one that found none.
 std::string places_of(const dbase::field_info& field) {
     const std::string places = dos::format("%d places", field.length);
-    return field.decimals > 0 ? places + dos::format(" and %d decimals", field.decimals) : places;
+    if (field.decimals <= 0) return places;
+    return places +
+           dos::format(" with %d decimal%s", field.decimals, field.decimals > 1 ? "s" : "");
 }
 
 }  // namespace
