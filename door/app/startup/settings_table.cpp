@@ -13,8 +13,8 @@ int to_number(std::string_view text) {
     return static_cast<std::int16_t>(dos::text_to_long(text));
 }
 
-// Digits, with a minus before them perhaps, and nothing more that a reader could take otherwise. A
-// number too big for 16 bits is none either, or 65537 would be cut to 1.
+// Digits, with a minus before them perhaps: 1X and 1.5 are none. Nor is a number too big for 16
+// bits, which would be cut to another one, as 65537 to 1.
 bool is_whole_number(std::string_view text) {
     text = dos::trim(text);
     const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
