@@ -65,8 +65,9 @@ const FieldCase field_cases[] = {
     {{{"view_level", "1 2"}}, view_level, "2"},
     {{{"view_level", " 1 "}}, view_level, "1"},
     {{{"view_level", "65536"}}, view_level, "2"},
-    // The add and download levels grant nothing by a letter.
+    // The add and download levels grant nothing by a letter, and read a number as it begins.
     {{{"add_level", "N"}}, add_level, "0"},
+    {{{"add_level", "1X"}}, add_level, "1"},
     {{{"download_level", "Y"}}, download_level, "0"},
     {{{"digiboard", "Yes"}, {"port_option", "2"}}, port_option, "PORT:D:1"},
     {{{"fossil", "y"}, {"port_option", "2"}}, port_option, "PORT:F:2"},
