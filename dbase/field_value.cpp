@@ -1,5 +1,7 @@
 #include "dbase/field_value.h"
 
+#include <algorithm>
+
 #include "dbase/calendar.h"
 #include "platform/dos/text.h"
 
@@ -20,6 +22,17 @@ bool is_number(std::string_view text) {
         }
     }
     return digit_seen;
+}
+
+// Zeros past the places change no value: 12.500 is 12.50, and 3.0 in a field without decimals 3.
+std::string without_idle_decimals(const field_info& field, std::string_view number) {
+    const std::size_t point = number.find('.');
+    if (point == number.npos) return std::string(number);
+    const std::size_t places = static_cast<std::size_t>(std::max(field.decimals, 0));
+    std::size_t end = number.size();
+    while (end - point - 1 > places && number[end - 1] == '0') --end;
+    if (end == point + 1 && places == 0) end = point;
+    return std::string(number.substr(0, end));
 }
 
 bool is_logical(std::string_view text) {
@@ -44,11 +57,23 @@ bool is_field_value(const field_info& field, std::string_view text) {
 std::string stored_form(const field_info& field, std::string_view value) {
     switch (field.type) {
         case numeric_field:
-        case float_field:
+        case float_field: return without_idle_decimals(field, dos::trim(value));
         case date_field: return std::string(dos::trim(value));
         case logical_field: return dos::to_upper(dos::trim(value));
         default: return std::string(value);
     }
+}
+
+// A field of 6 places with 2 decimals holds 999.99 at most: its point and decimals take three of
+// them, and a minus one of those before the point.
+bool fits_field(const field_info& field, std::string_view stored) {
+    if (!is_number_type(field.type)) return true;
+    const std::size_t point = std::min(stored.find('.'), stored.size());
+    const std::size_t decimals = stored.size() - std::min(point + 1, stored.size());
+    const int whole_places = field.decimals > 0 ? field.length - field.decimals - 1 : field.length;
+    return point <= static_cast<std::size_t>(std::max(whole_places, 0)) &&
+           decimals <= static_cast<std::size_t>(std::max(field.decimals, 0)) &&
+           stored.size() <= static_cast<std::size_t>(field.length);
 }
 
 }  // namespace dbase

@@ -15,7 +15,14 @@ namespace dbase {
 bool is_field_value(const field_info& field, std::string_view text);
 
 // Such a value as its field stores it: a number, a date or a logical without the blanks around it,
-// which other programs may have put there, and a logical in capitals. Texts and memos stay whole.
+// which other programs may have put there, and a logical in capitals. A number also loses the zeros
+// that end its decimals past the field's places. Texts and memos stay whole.
 std::string stored_form(const field_info& field, std::string_view value);
+
+// Whether a value in its stored form fits its field: a number with no more digits before its point
+// and after it than the field has places for. Cutting a number would store another number, as a
+// job number of 11 digits in a field of 5 names no job at all, and readers take a number that has
+// more decimals than its field for what it says, or refuse it.
+bool fits_field(const field_info& field, std::string_view stored);
 
 }  // namespace dbase

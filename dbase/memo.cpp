@@ -77,6 +77,17 @@ kit_status trput(memo_handle handle, block_number& block, std::string_view text,
     });
 }
 
+std::string memo_block_text(std::string_view field) {
+    while (field.starts_with(' ') || field.starts_with('\t')) field.remove_prefix(1);
+    const bool negative = field.starts_with('-');
+    if (negative || field.starts_with('+')) field.remove_prefix(1);
+    std::string_view digits =
+        field.substr(0, std::ranges::find_if_not(field, dos::is_digit) - field.begin());
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.empty()) return "0";
+    return (negative ? "-" : "") + std::string(digits);
+}
+
 void dfree(std::string& text) {
     std::string().swap(text);
 }

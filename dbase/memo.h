@@ -39,6 +39,12 @@ kit_status trget(memo_handle memos, block_number block, std::string& text, memo_
 kit_status trput(memo_handle memos, block_number& block, std::string_view text,
                  memo_write_mode mode);
 
+// The number that a memo field holds, as a reader takes it from the field's text, for showing. It
+// is shown as it stands also where no block has it, as another program may leave one. A read of
+// such a number finds no memo, never another one: past 2147483647 it is read as that, beyond every
+// block.
+std::string memo_block_text(std::string_view field);
+
 // Gives back the memory of a text from `trget`.
 void dfree(std::string& text);
 

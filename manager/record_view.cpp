@@ -84,10 +84,11 @@ int draw_memo_opening(std::string_view text) {
     return lines + 1;
 }
 
-int memo_preview(dbase::block_number block) {
-    dos::print("Record #%-ld", block);
+int memo_preview(std::string_view value) {
+    dos::print("Record #%s", dbase::memo_block_text(value));
     std::string text;
-    if (const dbase::kit_status status = read_memo(block, text); status != dbase::status_ok) {
+    if (const dbase::kit_status status = read_memo(dos::text_to_long(value), text);
+        status != dbase::status_ok) {
         print(Ink::warning, "\n%s\n", dbase::derror_text());
         show_error_report(status);
         return memo_room;
@@ -101,7 +102,7 @@ int draw_value(dbase::field_number field) {
     const dbase::field_info& info = field_at(field);
     const std::string value = read_field(field);
     if (info.type == dbase::memo_field) {
-        return refers_to_memo(value) ? memo_preview(dos::text_to_long(value)) : 1;
+        return refers_to_memo(value) ? memo_preview(value) : 1;
     }
     dos::write_text(info.type == dbase::date_field ? shown_date(value).text : value);
     return (info.length + label_width) / pc::video::columns + 1;

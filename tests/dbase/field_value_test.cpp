@@ -6,6 +6,7 @@ namespace test {
 namespace {
 
 using dbase::field_info;
+using dbase::fits_field;
 using dbase::is_field_value;
 using dbase::stored_form;
 
@@ -47,6 +48,51 @@ TEST(KitFieldValues, AValueIsStoredWithoutTheBlanksAroundIt) {
     EXPECT_EQ(stored_form({"PAID", 'L', 1, 0}, " t"), "T");
     EXPECT_EQ(stored_form({"ITEM", 'C', 10, 0}, "  a bolt "), "  a bolt ");
     EXPECT_EQ(stored_form({"NOTE", 'M', 10, 0}, "         7"), "         7");
+}
+
+// A number whose digits the field has no places for would be read as another number, or refused.
+// Zeros past the places change no value, and are left out.
+TEST(KitFieldValues, ANumberFitsOnlyWithinItsFieldsPlaces) {
+    const field_info whole{"COPIES", 'N', 5, 0};
+    const field_info price{"PRICE", 'N', 6, 2};
+    const field_info weight{"WEIGHT", 'F', 8, 3};
+    const field_info text{"ITEM", 'C', 5, 0};
+    struct Case {
+        const field_info& field;
+        const char* value;
+        const char* stored;
+        bool fits;
+    };
+    const Case cases[] = {
+        {whole, "  1.5", "1.5", false},
+        {whole, "  3.0", "3", true},
+        {whole, "12.", "12", true},
+        {whole, "-1234", "-1234", true},
+        {whole, "123456", "123456", false},
+        {whole, ".5", ".5", false},
+        {price, " 1234.5", "1234.5", false},
+        {price, "  12.5", "12.5", true},
+        {price, "999.99", "999.99", true},
+        {price, "-99.99", "-99.99", true},
+        {price, "-999.9", "-999.9", false},
+        {price, "1234", "1234", false},
+        {price, "12.500", "12.50", true},
+        {price, "12.505", "12.505", false},
+        {price, "0.125", "0.125", false},
+        {price, ".5", ".5", true},
+        {price, "", "", true},
+        {weight, "12345678", "12345678", false},
+        {weight, "1234.567", "1234.567", true},
+        {weight, "12345.6", "12345.6", false},
+        {weight, "7.25000", "7.250", true},
+        {text, "  1.5", "  1.5", true},
+    };
+    for (const Case& each : cases) {
+        const std::string stored = stored_form(each.field, each.value);
+        EXPECT_EQ(stored, each.stored) << each.field.name << " '" << each.value << "'";
+        EXPECT_EQ(fits_field(each.field, stored), each.fits)
+            << each.field.name << " '" << each.value << "'";
+    }
 }
 
 }  // namespace

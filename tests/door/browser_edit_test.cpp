@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // no downloads
                     Rights{"LettersOnOwn", levels("X", "1", "0", "0"), 1, "#ME"},
                     Rights{"LettersOnForeign", levels("X", "1", "0", "0"), 2, ""},
-                    Rights{"LettersEverywhere", levels("X", "-", "N", "?"), 1, "#ME"}),
+                    Rights{"LettersEverywhere", levels("X", "-", "N", "?"), 1, "#ME"},
+                    // and so does one with more after its digit
+                    Rights{"LetterAfterTheDigitOnOwn", levels("1X", "1", "0", "0"), 1, "#ME"},
+                    Rights{"LetterAfterTheDigitOnForeign", levels("1X", "1", "0", "0"), 2, ""},
+                    Rights{"DecimalsOnForeign", levels("1.5", "1", "0", "0"), 2, ""},
+                    Rights{"BlanksAroundTheDigit", levels(" 1", "1 ", " 1 ", "7 "), 2, "#MEAXD"}),
     [](const auto& instance) { return instance.param.name; });
 
 TEST_P(BrowserRights, DecideWhichCommandsAct) {
@@ -87,13 +92,22 @@ TEST_P(BrowserRights, DecideWhichCommandsAct) {
     }
 }
 
-// As a blank one does.
-TEST_F(BrowserEdit, AViewLevelThatHoldsNoNumberShowsTheCallersOwnAlone) {
-    board.configure({{"view_level", "X"}});
-    Browse call(board);
-    EXPECT_THAT(call.row(6), StartsWith("[1] ║ John Smith"));
-    EXPECT_EQ(call.leave(), 0);
-    EXPECT_THAT(call.caller().text(), Not(HasSubstr("SECRET")));
+// As a blank one does: the caller sees and downloads his own records alone, and may browse them
+// even where the edit level is 0.
+TEST_F(BrowserEdit, AViewLevelThatIsNoWholeNumberShowsTheCallersOwnAlone) {
+    for (const std::string level : {"X", "1X", "0X", "1.5"}) {
+        board.configure({{"edit_level", "0"}, {"view_level", level}});
+        Browse call(board);
+        EXPECT_THAT(call.row(6), StartsWith("[1] ║ John Smith")) << level;
+        call.caller().send("X").answer("for none?", "A").answer("Your command?", "T");
+        const Files report = download(call.caller());
+        ASSERT_EQ(report.size(), 1U) << level;
+        EXPECT_THAT(report.begin()->second, HasSubstr("own item")) << level;
+        EXPECT_THAT(report.begin()->second, Not(HasSubstr("SECRET"))) << level;
+        call.next_screen();
+        EXPECT_EQ(call.leave(), 0);
+        EXPECT_THAT(call.caller().text(), Not(HasSubstr("SECRET"))) << level;
+    }
 }
 
 TEST_F(BrowserEdit, NoKeyShowsAnotherCallersRecord) {

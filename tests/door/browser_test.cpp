@@ -208,6 +208,26 @@ TEST_F(Browser, MemosArePreviewedAndNeverTrapTheCaller) {
     EXPECT_EQ(board.error_log(), "");
 }
 
+// Another program may leave a number in a memo field that no block has. It is shown as it is
+// stored, and no reading of it comes round to another memo, such as the first.
+TEST_F(Browser, AMemoNumberBeyondEveryBlockIsShownAsStoredAndNamesNoMemo) {
+    board.serve({{"OWNER"}, {"NOTE", 'M'}}, {{"ANN LEE", "first memo"}, {"ANN LEE"}});
+    constexpr std::size_t second_memo_field = 97 + 21 + 1 + 10;
+    for (const std::string number : {"4294967297", "  16777217", "2147483648"}) {
+        board.write("ORDERS.DBF",
+                    board.read("ORDERS.DBF").replace(second_memo_field, number.size(), number));
+        const std::string table = board.read("ORDERS.DBF");
+        Browse call(board);
+        call.press("2\r");
+        EXPECT_EQ(call.row(5), "[  2]  NOTE : Memo block " +
+                                   number.substr(number.find_first_not_of(' ')) +
+                                   " (no memo text can be shown)");
+        EXPECT_EQ(call.leave(), 0);
+        EXPECT_THAT(call.caller().text(), Not(HasSubstr("first memo"))) << number;
+        EXPECT_EQ(board.read("ORDERS.DBF"), table);
+    }
+}
+
 TEST_F(Browser, AnUnreadableRecordShowsNothingOfTheOneBefore) {
     board.serve({{"OWNER"}, {"ITEM"}}, {{"ANN", "pear"}, {"BOB", "plum"}});
     Browse call(board);

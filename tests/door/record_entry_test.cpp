@@ -335,6 +335,67 @@ TEST(RecordEntry, AFilledValueIsStoredAsTheValueThatWasJudged) {
     EXPECT_EQ(board.error_log(), "");
 }
 
+// A number is read in its field's places: 1.5 in a field without decimals would come back as 1.5,
+// and 1234.5 is no value of a field that holds 999.99 at most. Every road of a fill, with one
+// report for each number that it leaves blank; zeros past the places are no digits that count.
+TEST(RecordEntry, AFilledNumberIsStoredOnlyWithinItsFieldsPlaces) {
+    const Link amount = {.label = "Amount", .keyword = "CHOICE", .choice = "AMOUNTS.DBF"};
+    const std::vector<Field> fields = {
+        {"OWNER", 'C', 25},   {"WHOLE", 'N', 5},    {"PRICE", 'N', 6, 2}, {"WEIGHT", 'F', 8, 3},
+        {"RATE", 'N', 6, 2},  {"QTY", 'N', 5},      {"COST", 'N', 5, 1},  {"SIZE", 'N', 3},
+        {"JOBNO", 'N', 6, 2}, {"DEPTH", 'N', 4, 1}, {"TOTAL", 'N', 5, 2}};
+    Board board;
+    board.write("JOBNUM", "12344");
+    board.serve(fields, {},
+                {by_caller,
+                 amount,
+                 amount,
+                 amount,
+                 amount,
+                 {.label = "Qty", .keyword = "DEFAULT"},
+                 {.label = "Cost", .repeat = "S"},
+                 {.label = "Size", .keyword = "CHOICE", .choice = "SIZES.DBF", .fld = 1, .idx = 2},
+                 {.keyword = "JOB"},
+                 {.label = "Depth", .repeat = "O"},
+                 {"Total", "TABLE", "O", "TOTALS.DBF", 11, 1, 99}});
+    std::vector<Field> wider = fields;
+    wider[5] = {"QTY", 'N', 5, 1};
+    wider[6] = {"COST", 'N', 6, 2};
+    wider[9] = {"DEPTH", 'N', 6, 2};
+    wider[10] = {"TOTAL", 'N', 6, 1};
+    write_elsewhere(board, "ORDERSS.DBF", wider,
+                    {{"DEFAULT SETTINGS", "", "", "", "", "3.0"},
+                     {"JOHN SMITH", "", "", "", "", "", "12.25", "", "", "12.25", "123.4"}});
+    write_choices(board, "AMOUNTS.DBF", {{"  1.5"}, {" 1234.5"}, {"12345678"}, {"  12.5"}});
+    write_elsewhere(board, "SIZES.DBF", {{"VALUE", 'N', 6, 2}, {"TEXT", 'C', 20}},
+                    {{"640", "big"}});
+    ASSERT_THAT(board.read("SIZES.DBF"), HasSubstr("640.00big"));
+
+    Call call(board);
+    end_adding(call.command("A")
+                   .answer(pick_question, "1\r")
+                   .answer(pick_question, "2\r")
+                   .answer(pick_question, "3\r")
+                   .answer(pick_question, "4\r")
+                   .answer("Size", "big\r")
+                   .answer("Depth  : [    ]", "\r")  // the box would cut it to 12.2
+                   .answer("entry to change", "\r"));
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")),
+              "JOHN SMITH|None|None|None|12.5|3|None|640|None|None|None\n");
+    EXPECT_EQ(board.records(),
+              (Rows{{"JOHN SMITH", "", "", "", "12.5", "3", "", "640", "", "", ""}}));
+    EXPECT_THAT(logged_tasks(board),
+                ElementsAre(HasSubstr("WHOLE blank, as 1.5 does not fit"),
+                            HasSubstr("PRICE blank, as 1234.5 does not fit"),
+                            HasSubstr("WEIGHT blank, as 12345678 does not fit"),
+                            HasSubstr("COST blank, as 12.25 does not fit"),
+                            HasSubstr("JOBNO blank, as 12345 does not fit"),
+                            HasSubstr("DEPTH blank, as 12.25 does not fit"),
+                            HasSubstr("TOTAL blank, as 123.4 does not fit")));
+}
+
 class Attachments : public testing::Test {
 protected:
     Attachments() { board.configure({{"attachments", "Y"}}); }

@@ -97,6 +97,18 @@ TEST_F(Reports, BuiltInLayoutGoesToTheOutFileAndTheJobReport) {
     EXPECT_EQ(board.read("ATTACH/1"), head + "\r\n" + tail);
 }
 
+// Another program may leave a number in a memo field that no block has: the heading gives it as
+// it is stored, and no reading of it comes round to another memo's text.
+TEST_F(Reports, AMemoNumberBeyondEveryBlockIsReportedAsStoredWithoutText) {
+    board.serve({{"OWNER"}, {"NOTE", 'M'}}, {{"ANN LEE", "first memo"}, {"ANN LEE"}});
+    constexpr std::size_t second_memo_field = 97 + 21 + 1 + 10;
+    board.write("ORDERS.DBF",
+                board.read("ORDERS.DBF").replace(second_memo_field, 10, "4294967297"));
+    const std::string report = download_all();
+    EXPECT_THAT(report, HasSubstr("\r\nMEMO RECORD #1 :\r\n\r\nfirst memo\r\n"));
+    EXPECT_THAT(report, HasSubstr("\r\nMEMO RECORD #4294967297 :\r\n\r\n\r\n--- End of record"));
+}
+
 TEST_F(Reports, OutputThatCannotBeOpenedTakesNothingAndTheOtherGoesOn) {
     board.configure({{"print_processing", "Y"}, {"attachments", "Y"}});
     board.serve({{"OWNER"}, {"QTY", 'C', 1}}, {}, {{"", "NAME"}});

@@ -116,5 +116,20 @@ TEST_F(Memos, AnUnreadableMemoIsReportedAndKept) {
     EXPECT_EQ(files(), before);
 }
 
+// Another program may leave a number in a memo field that no block has. It is shown as it is
+// stored, no reading of it comes round to another memo, and the record stays as it was.
+TEST_F(Memos, AMemoNumberBeyondEveryBlockIsShownAsStoredAndNamesNoMemo) {
+    given({{"NOTES", 'M'}, {"NAME"}}, {{"first memo", "Ada"}, {"", "Alan"}});
+    constexpr std::size_t alans_memo_field = 97 + 21 + 1;
+    directory.write("T.DBF", directory.read("T.DBF").replace(alans_memo_field, 10, "4294967297"));
+    const std::string before = files();
+
+    Zornal& zornal = view_record().sees("first memo").type("n");
+    zornal.sees("NOTES : Record #4294967297\nERROR - ").sees("NAME : Alan");
+    EXPECT_THAT(zornal.screen().text(), testing::Not(testing::HasSubstr("first memo")));
+    EXPECT_EQ(zornal.quit(), 0);
+    EXPECT_EQ(files(), before);
+}
+
 }  // namespace
 }  // namespace test

@@ -52,6 +52,23 @@ const FieldCase field_cases[] = {
     {{{"view_level", ""}}, view_level, "2"},
     {{{"view_level", "0"}}, view_level, "0"},
     {{{"view_level", "1"}}, view_level, "1"},
+    // An edit or view level that is no whole number means the caller's own records, as a blank
+    // does.
+    {{{"edit_level", "1X"}}, edit_level, "2"},
+    {{{"edit_level", "1.5"}}, edit_level, "2"},
+    {{{"edit_level", "X"}}, edit_level, "2"},
+    {{{"edit_level", " 1"}}, edit_level, "1"},
+    {{{"edit_level", "1 "}}, edit_level, "1"},
+    {{{"edit_level", "65537"}}, edit_level, "2"},  // no 16 bits make 1 of it
+    {{{"view_level", "0X"}}, view_level, "2"},
+    {{{"view_level", "1X"}}, view_level, "2"},
+    {{{"view_level", "1 2"}}, view_level, "2"},
+    {{{"view_level", " 1 "}}, view_level, "1"},
+    {{{"view_level", "65536"}}, view_level, "2"},
+    // The add and download levels grant nothing by a letter, and read a number as it begins.
+    {{{"add_level", "N"}}, add_level, "0"},
+    {{{"add_level", "1X"}}, add_level, "1"},
+    {{{"download_level", "Y"}}, download_level, "0"},
     {{{"digiboard", "Yes"}, {"port_option", "2"}}, port_option, "PORT:D:1"},
     {{{"fossil", "y"}, {"port_option", "2"}}, port_option, "PORT:F:2"},
     {{{"fossil", "y"}, {"digiboard", "ANY"}, {"port_option", "2"}}, port_option, "PORT:D:1"},

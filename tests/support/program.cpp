@@ -306,7 +306,11 @@ std::string Program::last_words() {
 
 std::string output_of(const std::vector<std::string>& command,
                       const std::filesystem::path& directory) {
-    Program tool({command, directory});
+    // The Java runtime under the host's lha keeps data in the host's /tmp, whatever TMPDIR says,
+    // unless it is told not to, as the door's own tools tell it.
+    Program tool({.command = command,
+                  .directory = directory,
+                  .environment = {"JAVA_TOOL_OPTIONS=-XX:-UsePerfData"}});
     if (tool.finish() != 0) throw std::runtime_error(command.at(0) + " failed: " + tool.errors());
     return tool.sysop().received();
 }

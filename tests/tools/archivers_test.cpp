@@ -219,4 +219,27 @@ TEST_P(Archiver, FailsWithoutAFileADirectoryOrASoundArchive) {
     EXPECT_EQ(board.read(job_archive), letter);
 }
 
+// The tests judge archives with the host's own lha, which runs on Java, and its runtime keeps data
+// in /tmp unless it is told not to. Here it runs as the tests run it, with a /tmp of its own.
+TEST(HostArchivers, RunByTheTestsLeaveNothingInTheHostsTmp) {
+    if (std::system("unshare --user --map-root-user --mount true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "This host lets no test have a /tmp of its own.";
+    }
+    const Scratch place;  // which stays in reach as the working directory
+    place.write("NOTE.TXT", "note");
+    const std::string judge_in_hiding =
+        "set -e\n"
+        "mount -t tmpfs tmpfs /tmp\n"
+        "jlha a A.LZH NOTE.TXT >/dev/null\n"
+        "lha t A.LZH >/dev/null\n"
+        "rm NOTE.TXT\n"
+        "lha e A.LZH >/dev/null\n"
+        "test -f NOTE.TXT\n"
+        "ls -A /tmp\n";
+    EXPECT_EQ(
+        output_of({"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", judge_in_hiding},
+                  place.path()),
+        "");
+}
+
 }  // namespace

@@ -79,10 +79,10 @@ int show_memo_start(std::string_view text) {
     return lines + 1;
 }
 
-int show_memo_preview(dbase::block_number block) {
-    bbs_printf("%s%-ld", prompt(Prompt::memo_block), block);
+int show_memo_preview(std::string_view value) {
+    bbs_printf("%s%s", prompt(Prompt::memo_block), dbase::memo_block_text(value));
     std::string text;
-    if (dbase::failed(dbase::trget(served_table.main_memo_handle, block, text,
+    if (dbase::failed(dbase::trget(served_table.main_memo_handle, dos::text_to_long(value), text,
                                    dbase::memo_read_mode::without_soft_returns))) {
         dbase::dset_status(dbase::status_ok);
         print_in(Colour::red, Prompt::memo_unreadable);
@@ -96,7 +96,7 @@ int show_value(dbase::field_number field) {
     const std::string stored = stored_value(field);
     const std::string_view value = dos::trim_right(stored);
     ansi_fg(Colour::cyan);
-    if (info.type == dbase::memo_field) return show_memo_preview(dos::text_to_long(value));
+    if (info.type == dbase::memo_field) return show_memo_preview(value);
     if (info.type == dbase::date_field) {
         show_date(value);
     } else {

@@ -3,6 +3,7 @@
 #include <bitset>
 #include <utility>
 
+#include "dbase/field_value.h"
 #include "door/app/entry/choice.h"
 #include "door/app/entry/keyword_fills.h"
 #include "door/app/entry/profile.h"
@@ -45,13 +46,21 @@ void start_field(Walk& walk) {
     walk.asked = false;
 }
 
+// The editor's box is as wide as the field, so a number that the field has no places for would be
+// cut there to another number. It is offered as a fill would give it: blank, with one report. What
+// is of another type is offered as it stands, and refused when it is stored.
+std::string offered(const Walk& walk, const std::string& value) {
+    return dbase::is_field_value(walk.field(), value) ? suited_value(walk, value) : value;
+}
+
 void fetch_value_to_offer(Walk& walk) {
     if (!walk.profile_field || walk.link().repeat_flag == Repeat::by_default) return;
     if (walk.profile_mode == ProfileMode::default_run) {
-        walk.field_buffer = get_default(walk.current_field);
+        walk.field_buffer = offered(walk, get_default(walk.current_field));
     } else if (has_saved_answers()) {
-        walk.field_buffer = saved_answer(
-            walk.current_field, "Getting Field data for OPTIONAL REPEAT as defined in LINK");
+        walk.field_buffer = offered(
+            walk, saved_answer(walk.current_field,
+                               "Getting Field data for OPTIONAL REPEAT as defined in LINK"));
     }
 }
 

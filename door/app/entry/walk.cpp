@@ -22,6 +22,14 @@ std::string_view without_punctuation(std::string_view word) {
     return word;
 }
 
+// The room that a number has in its field, for the report of one that found none.
+std::string places_of(const dbase::field_info& field) {
+    const std::string places = dos::format("%d places", field.length);
+    if (field.decimals <= 0) return places;
+    return places +
+           dos::format(" with %d decimal%s", field.decimals, field.decimals > 1 ? "s" : "");
+}
+
 }  // namespace
 
 void print_label(const Walk& walk, Colour colour, dbase::table_handle table) {
@@ -46,13 +54,6 @@ bool admit_value(const Walk& walk, std::string_view value) {
     return false;
 }
 
-// Cutting a number would store another number: a job number of 11 digits in a field of 5 names no
-// job at all.
-bool fits_field(const dbase::field_info& field, std::string_view stored) {
-    return !dbase::is_number_type(field.type) ||
-           stored.size() <= static_cast<std::size_t>(field.length);
-}
-
 // The value is judged and stored without the blanks that other programs put before a number: kept,
 // they would push its last digits out of the field.
 std::string suited_value(const Walk& walk, std::string_view value) {
@@ -64,10 +65,9 @@ std::string suited_value(const Walk& walk, std::string_view value) {
         return {};
     }
     std::string stored = dbase::stored_form(field, value);
-    if (!fits_field(field, stored)) {
-        error_report(
-            dos::format("Leaving %s blank, as %s does not fit its %d places, during addrec()",
-                        field.name, stored, field.length));
+    if (!dbase::fits_field(field, stored)) {
+        error_report(dos::format("Leaving %s blank, as %s does not fit its %s, during addrec()",
+                                 field.name, stored, places_of(field)));
         return {};
     }
     return stored;

@@ -97,7 +97,7 @@ void Report::print(ReportPiece& piece, dbase::record_number record) {
     } else if (piece.kind == Kind::memo) {
         print_memo(field_buffer_);
     } else if (piece.kind == Kind::memo_heading) {
-        write(dos::format("\r\nMEMO RECORD #%d :\r\n", dos::text_to_long(field_buffer_)));
+        write(dos::format("\r\nMEMO RECORD #%s :\r\n", dbase::memo_block_text(field_buffer_)));
     } else {
         write(field_buffer_);
     }

@@ -140,13 +140,14 @@ void read_caller_fields(FieldReader& fields) {
     config_record.max_tries = fields.number();
     if (config_record.max_tries < 1) config_record.max_tries = default_max_tries;
     config_record.screen_kind = fields.letter_or('D');
-    // A level that holds no number is a slip of the sysop's, which grants no more than a blank
-    // field would: the caller edits and sees his own records. The right to add or to download is
-    // refused by such a level, as by 0, and never granted on a guess.
+    // An edit or view level that is no whole number, as X, 1X or 1.5, is a slip of the sysop's,
+    // which grants no more than a blank field would: the caller edits and sees his own records. The
+    // right to add or to download is refused by a level that holds no number, as by 0, and never
+    // granted on a guess.
     config_record.download_level = fields.number_or(download_reports_only);
     config_record.add_level = fields.number_or(add_many);
-    config_record.edit_level = fields.number_else(edit_own_records);
-    config_record.view_level = fields.number_else(view_own_records);
+    config_record.edit_level = fields.whole_number_or(edit_own_records);
+    config_record.view_level = fields.whole_number_or(view_own_records);
     config_record.spare_number = fields.number();
 }
 

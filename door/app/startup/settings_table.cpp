@@ -1,5 +1,6 @@
 #include "door/app/startup/settings_table.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "door/app/startup/error_log.h"
@@ -12,11 +13,13 @@ int to_number(std::string_view text) {
     return static_cast<std::int16_t>(dos::text_to_long(text));
 }
 
-// As the library reads a number: blanks, a sign, then at least one digit.
-bool begins_with_number(std::string_view text) {
-    text = dos::trim_left(text);
-    if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
-    return !text.empty() && dos::is_digit(text.front());
+// Digits, with a minus before them perhaps: 1X and 1.5 are none. Nor is a number too big for 16
+// bits, which would be cut to another one, as 65537 to 1.
+bool is_whole_number(std::string_view text) {
+    text = dos::trim(text);
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    return !digits.empty() && std::ranges::all_of(digits, dos::is_digit) &&
+           static_cast<std::int16_t>(dos::text_to_long(text)) == dos::text_to_long(text);
 }
 
 }  // namespace
@@ -59,9 +62,9 @@ int FieldReader::number_or(int when_empty) {
     return value.empty() ? when_empty : to_number(value);
 }
 
-int FieldReader::number_else(int when_none) {
+int FieldReader::whole_number_or(int when_none) {
     const std::string value = text();
-    return begins_with_number(value) ? to_number(value) : when_none;
+    return is_whole_number(value) ? to_number(value) : when_none;
 }
 
 bool FieldReader::flag() {

@@ -26,10 +26,10 @@ public:
     char letter_or(char when_empty);  // in upper case
 
     int number();
-    // Also when the text holds no number, such as a letter.
-    int number_or(int when_empty);   // a text that holds no number, such as a letter, gives 0
-    int number_else(int when_none);  // also when the text holds no number
-    bool flag();                     // set by a Y anywhere in the text
+    int number_or(int when_empty);  // a text that holds no number, such as a letter, gives 0
+    // Anything but a whole number, blanks aside, gives `when_none`: a blank, a letter, 1X or 1.5.
+    int whole_number_or(int when_none);
+    bool flag();  // set by a Y anywhere in the text
 
 private:
     dbase::table_handle table_;
