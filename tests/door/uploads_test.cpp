@@ -535,14 +535,14 @@ TEST_F(Uploads, FilesThatNoRecordTookAreKeptHoweverTheAddEnds) {
         {"QUIT",
          [](Call& call) {
              call.caller().answer("for this record?", "1\r").answer("Note", "QUIT\r");
-             call.caller().answer(any_key, " ").expect("kept with job 2.");
+             call.caller().answer(any_key, " ").expect("kept with job 2.").answer(any_key, " ");
              call.command("Q");
          },
          0, true},
         {"a second record refused",
          [](Call& call) {
              call.caller().answer("for this record?", "1\r").expect("You have a record");
-             call.caller().answer(any_key, " ").expect("kept with job 2.");
+             call.caller().answer(any_key, " ").expect("kept with job 2.").answer(any_key, " ");
              call.command("Q");
          },
          0, true, "2"},

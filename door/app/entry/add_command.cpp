@@ -138,7 +138,8 @@ void add_records(dbase::table_handle table, dbase::record_number& record, dbase:
     upload_state.recorded_files.clear();
     upload_state.stage = AddStage::records;
     while (add_one_record(command)) continue;
-    keep_unrecorded_uploads();
+    // The screen is cleared next, and the caller is to read first where his files went.
+    if (keep_unrecorded_uploads()) press_any_key();
 
     bool thanked = config_record.attachments && command.add_counter != 0;
     if (!upload_state.upload_list.empty()) {

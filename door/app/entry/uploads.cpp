@@ -194,13 +194,13 @@ std::vector<std::string> list_uploads() {
     return names;
 }
 
-void keep_unrecorded_uploads() {
+bool keep_unrecorded_uploads() {
     std::vector<std::string> files = arrived_files();
     std::erase_if(files, [](const std::string& name) {
         return std::ranges::find(upload_state.recorded_files, name) !=
                upload_state.recorded_files.end();
     });
-    if (files.empty()) return;
+    if (files.empty()) return false;
 
     const std::size_t kept = archive_other_uploads_in_turn(files);
     if (config_record.print_processing) print_process(true);
@@ -210,6 +210,7 @@ void keep_unrecorded_uploads() {
     const std::string where = kept == files.size() ? "are kept in " + other_uploads_archive()
                                                    : "stay in " + config_record.WORKPATH;
     error_report("Uploads that no record took " + where);
+    return kept > 0;
 }
 
 bool file_upload(std::string_view name) {

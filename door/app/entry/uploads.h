@@ -73,8 +73,8 @@ void keep_other_uploads(std::string_view files = every_file);
 
 // Keeps the files that came first and that no record took, when the records end before each has
 // one: in the current job's SUP archive, which fails that job, and says so to the caller and in
-// the error log.
-void keep_unrecorded_uploads();
+// the error log. True when the caller was told where they are.
+bool keep_unrecorded_uploads();
 
 // Archives an upload under the current job and writes the job's line. False if it is not archived.
 bool file_upload(std::string_view name);
