@@ -297,6 +297,19 @@ TEST_F(TableGroup, ProfileRunsStoreItsChanges) {
     EXPECT_EQ(profile(), (Row{"ANN LEE", "PINK", "", "GOLD", "", "WHITE", "", "TAN"}));
 }
 
+TEST_F(TableGroup, AFieldAfterItInAProfileRunIsAskedOnALineOfItsOwn) {
+    const Link member = {.label = "Pen", .choice = "PENS.DBF"};
+    board.serve(fields, {},
+                {{.keyword = "NAME"},
+                 {"Pen", "TABLE", "O", "PENS.DBF", 4, 2},
+                 {},
+                 member,
+                 {.label = "Wish", .repeat = "O"}});
+    Call call(board);
+    Peer& caller = edit_profile(call).answer(which, "\r").expect("Wish").settle();
+    EXPECT_THAT(caller.screen().row(caller.screen().cursor().row), testing::StartsWith("Wish"));
+}
+
 TEST_F(TableGroup, AHangUpAtTheLastQuestionSaves) {
     Call call(board);
     change(call.command("A"), "1", "1").answer(which, "\r").expect("Keep these").hang_up();

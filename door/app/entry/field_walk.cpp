@@ -136,6 +136,9 @@ void enter_field(Walk& walk) {
         walk.link().repeat_flag == Repeat::saved && !walk.profile_run() && has_saved_answers();
     if (walk.link().has("TABLE") && !use_saved) {
         enter_table_group(walk);
+        // The group ends in the box of its last answer. In a profile run the next field's label
+        // follows without a line of its own, and would be written over that box.
+        if (walk.profile_run()) door_newline();
     } else if (obtain_value(walk, use_saved)) {
         store_value(walk);
     }
