@@ -98,6 +98,10 @@ kit_status TableFile::append(record_number& record) {
 
 // The record is written first and counted second. Until it is counted it is no part of the table,
 // so an append that is cut short at any point leaves the table as it was.
+//
+// Programs that read up to the end mark, whatever the header counts, stop at the end mark where the
+// new record's first byte goes. So that mark is written first, over whatever a killed append may
+// have left there, and the record's first byte last: they see the record whole or not at all.
 kit_status TableFile::append_in_turn(record_number& record) {
     Tally tally;
     if (count_under_lock_) {
@@ -109,10 +113,9 @@ kit_status TableFile::append_in_turn(record_number& record) {
 
     const record_number added = tally.record_count + 1;
     const std::int64_t offset = layout.offset_of(added);
-    std::string bytes = buffer;
-    bytes.front() = active_mark;
-    bytes += end_of_table;
-    if (failed(file.write(offset, bytes)) ||
+    const std::string rest = buffer.substr(1) + std::string(end_of_table);
+    if (failed(file.write(offset, end_of_table)) || failed(file.write(offset + 1, rest)) ||
+        failed(file.write(offset, std::string(1, active_mark))) ||
         failed(file.write(tally_offset, encode_tally(added)))) {
         // Some programs read up to the end mark, whatever the header counts.
         file.cut(offset);

@@ -34,26 +34,47 @@ protected:
         }
     }
 
-    // The next node finds the table usable, and its memo is nobody else's.
+    // The next node finds the table usable, and its memo is nobody else's, also for a reader that
+    // goes by the end mark.
     void expect_life_to_go_on() {
         Rows rows = read_notes();
         rows.push_back({"next", std::string(2000, 'n')});
         EXPECT_EQ(add_note(rows.back()[0], rows.back()[1]), status_ok);
         EXPECT_EQ(read_notes(), rows);
+        EXPECT_EQ(read_table(scratch.path("NOTES.DBF")), rows);
     }
 };
 
+// A killed append may have left a whole record past the count, which only a reader that goes by
+// the end mark sees, and which the next append writes over.
 TEST_P(KitFault, AnAppendWithAMemoHappensWholeOrNotAtAll) {
     const Rows before = {{"Ann", "a"}};
     const Rows after = {{"Ann", "a"}, {"Bob", std::string(1500, 'b')}};
-    strike_each_call([&] { write_notes(before); }, [&] { return add_note("Bob", after[1][1]); },
-                     [&](Outcome outcome) {
-                         EXPECT_EQ(read_notes(), outcome == never_struck ? after : before);
-                         if (GetParam() == Fault::one_failure) {
-                             EXPECT_EQ(read_table(scratch.path("NOTES.DBF")), read_notes());
-                         }
-                         expect_life_to_go_on();
-                     });
+    const Rows left_over = {{"Ann", "a"}, {"Cy", std::string(700, 'c')}};
+    constexpr std::size_t record_count_offset = 4;
+    for (const bool after_a_kill : {false, true}) {
+        SCOPED_TRACE(after_a_kill ? "after a killed append" : "on a sound table");
+        const Rows seen_before = after_a_kill ? left_over : before;
+        const auto prepare = [&] {
+            write_notes(seen_before);
+            if (after_a_kill) patch("NOTES.DBF", record_count_offset, std::string("\1\0\0\0", 4));
+        };
+        strike_each_call(
+            prepare, [&] { return add_note("Bob", after[1][1]); },
+            [&](Outcome outcome) {
+                EXPECT_EQ(read_notes(), outcome == never_struck ? after : before);
+                // Where a kill or a full disk keeps the kit from taking the record back, such a
+                // reader may see it, but whole, with its own memo.
+                const Rows read_to_end_mark = read_table(scratch.path("NOTES.DBF"));
+                const bool taken_back = outcome != killed && GetParam() != Fault::full_disk;
+                if (taken_back && !after_a_kill) {
+                    EXPECT_EQ(read_to_end_mark, read_notes());
+                } else {
+                    EXPECT_THAT(read_to_end_mark, AnyOf(seen_before, before, after));
+                }
+                expect_life_to_go_on();
+            });
+    }
 }
 
 TEST_P(KitFault, APackLeavesEveryRecordWithItsOwnMemo) {
