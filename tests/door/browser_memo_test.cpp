@@ -92,7 +92,11 @@ TEST_F(MemoEditor, KeysChangeTheTextAsTheyShould) {
     const std::vector<Case> cases = {
         {"abc", "XYZ", "XYZc"},  // nothing types over the last character
         {"abc", key::insert + "X" + key::insert + "Y", "XYbc"},
-        {"ab\r\ncd", key::end + "XYZ", "abXYZ\ncd"},
+        // A key at a line's end goes in before its break, however the line was reached.
+        {"line one\r\nline two", key::end + "X", "line oneX\r\nline two"},
+        {"ABC\r\nDEF", "0123", "0123\r\nDEF"},
+        {"ab\r\ncd", "\x04\x04XYZ", "abXYZ\r\ncd"},
+        {"ab\ncd", key::end + "XY", "abXY\ncd"},
         {"ab\r\ncd", key::down + "\b" + key::end + key::del + "\b", "ab\r\nd"},
         {"one two three", "\x06\x06\x11\x04\x07\nO", "One to three"},
         {"one\r\ntwo\r\nend", "\x18\x19\x19", "one\r\n "},

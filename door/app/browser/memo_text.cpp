@@ -46,8 +46,9 @@ std::optional<MemoCursor> MemoText::type(MemoCursor cursor, char character, bool
     const std::size_t dropped = is_control(rest.front()) && break_length(rest) == 0 ? 1 : 0;
     rest.remove_prefix(dropped);
 
-    // Nothing types over a line feed, which would join two lines, or over the last character.
-    const bool overwrites = !inserting && rest.size() > 1 && rest.front() != '\n';
+    // Nothing types over a line break, which would join two lines or leave half of one, nor over
+    // the last character: a key at a line's end goes in before its break.
+    const bool overwrites = !inserting && rest.size() > 1 && break_length(rest) == 0;
     if (!overwrites && !make_room(1)) return std::nullopt;
 
     std::string added(1, character);
