@@ -220,6 +220,93 @@ TEST_F(Profile, SavedAndDefaultMemosOutliveAPackOfEitherTable) {
     EXPECT_EQ(board.error_log(), "");
 }
 
+// Cut to its owner field, a caller's name would be another's: JOHN SMITHSON-BA would own what
+// JOHN SMITHSON-BAKER added, see its memo, and be offered his saved answers.
+class LongName : public testing::Test {
+protected:
+    LongName() {
+        board.configure({{"view_level", "2"}, {"edit_level", "1"}});
+        serve(16);
+        write_profiles(16, {defaults});
+        board.log_on({.name = "JOHN SMITHSON-BAKER"});
+    }
+
+    void serve(int owner_width, const Rows& rows = {}) {
+        board.serve(fields(owner_width), rows,
+                    {{.keyword = "NAME"}, {.label = "Street", .repeat = "S"}, {.label = "Note"}});
+    }
+    void write_profiles(int owner_width, const Rows& rows) {
+        write_table(board.path("ORDERSS.DBF"), fields(owner_width), rows);
+    }
+    static std::vector<Field> fields(int owner_width) {
+        return {{"OWNER", 'C', owner_width}, {"STREET"}, {"NOTE", 'M'}};
+    }
+
+    // The caller is told once for each try, and the sysop learns which field to widen.
+    void expect_refused(Call& call, std::string_view table, int tries) {
+        EXPECT_EQ(call.quit(), 0);
+        const std::string text = call.caller().text();
+        EXPECT_EQ(occurrences(text, "too long for this table's owner field"), tries);
+        EXPECT_THAT(text, Not(HasSubstr("Street : [")));
+        EXPECT_EQ(occurrences(board.error_log(),
+                              "The caller's name is longer than OWNER FIELD #1 "
+                              "(16 wide) of " +
+                                  std::string(table)),
+                  tries);
+        EXPECT_FALSE(board.exists("JOBNUM"));  // no job number is taken for it
+    }
+
+    static int occurrences(std::string_view text, std::string_view part) {
+        int count = 0;
+        for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+        return count;
+    }
+
+    const Row defaults = {"DEFAULT SETTINGS", "Main St", ""};
+    Board board;
+};
+
+TEST_F(LongName, AddsNothingToATableWhoseOwnerFieldIsNarrowerThanIt) {
+    Call call(board);
+    call.command("A").answer(any_key, "\r");
+    call.command("B").answer(any_key, "\r");  // an empty table offers to add its first record
+    call.caller().answer(any_key, "\r");
+    expect_refused(call, "ORDERS.DBF", 2);
+    EXPECT_EQ(board.records(), Rows{});
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERSS.DBF")), "DEFAULT SETTINGS|Main St|None\n");
+
+    // A name that fits to the last place is stored whole, and is nobody else's.
+    board.log_on({.name = "JOHN SMITHSON-BA"});
+    Call fits(board);
+    fits.command("A")
+        .answer("Street : [Main St   ]", clear_answer + "Elm St\r")
+        .answer(any_key, "\r");
+    fits.caller().expect("Street : Elm St").expect("or press Esc.\r\n").send("mine\r\x1B");
+    end_adding(fits.caller());
+    EXPECT_EQ(fits.quit(), 0);
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITHSON-BA|Elm St|mine\r\n \n");
+}
+
+TEST_F(LongName, AddsNothingWhenItsFirstProfileCouldNotHoldIt) {
+    serve(25);
+    Call call(board);
+    call.command("A").answer(any_key, "\r");
+    expect_refused(call, "ORDERSS.DBF", 1);
+    EXPECT_EQ(board.records(), Rows{});
+    EXPECT_EQ(board.records("ORDERSS.DBF"), Rows{defaults});
+}
+
+TEST_F(LongName, EntersNoRecordAgain) {
+    board.configure({{"view_level", "1"}});
+    serve(16, {{"MARY JONES", "Oak St", ""}});
+    Call call(board);
+    Peer& caller = call.command("B").expect("MARY JONES").answer("]uit", "E");
+    caller.answer(any_key, "\r").answer("]uit", "Q").answer(any_key, "\r");
+    EXPECT_THAT(caller.text(), Not(HasSubstr("again? (Y/N)")));
+    expect_refused(call, "ORDERS.DBF", 1);
+    EXPECT_EQ(board.records(), (Rows{{"MARY JONES", "Oak St", ""}}));
+}
+
 // Three pens, each followed by a field that is no member.
 class TableGroup : public testing::Test {
 protected:

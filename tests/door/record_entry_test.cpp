@@ -172,6 +172,7 @@ TEST(RecordEntry, AHangUpInTheFieldEditorWritesNothing) {
 
 TEST(RecordEntry, TypedNumbersAndLogicalsAreValuesThatEveryReaderTakes) {
     Board board;
+    board.configure({{"owner_field", ""}});  // nobody's name would fit the price
     board.serve({{"PRICE", 'N', 8, 2}, {"COUNT", 'N', 4}, {"PAID", 'L', 1}}, {},
                 {{"Price"}, {"Count"}, {"Paid"}});
     Call call(board);
@@ -191,6 +192,7 @@ TEST(RecordEntry, ADateIsTypedWholeInEachOfItsForms) {
         "1993-09-25",  "1993/09/25",   "25.09.1993", "25-Sep-93",          "25-Sep-1993",
         "25 Sep 1993", "Sep 25, 1993", "93.09.25",   "September 25, 1993", "1993.09.25"};
     Board board;
+    board.configure({{"owner_field", ""}});
     board.serve({{"DUE", 'D', 8}}, {}, {{"Due"}});
     Call call(board);
     std::string read_back;

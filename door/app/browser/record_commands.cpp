@@ -53,7 +53,7 @@ void recall_record() {
 void reenter_record() {
     if (!may_reenter_record() ||
         refused_as_read_only(browse_handle(), "Entering Record again during browse_dbf()") ||
-        !reentry_confirmed()) {
+        refused_for_a_long_name(browse_handle()) || !reentry_confirmed()) {
         return;
     }
 

@@ -6,6 +6,7 @@
 
 #include "door/app/entry/addrec.h"
 #include "door/app/entry/job_number.h"
+#include "door/app/entry/owner.h"
 #include "door/app/entry/profile.h"
 #include "door/app/entry/records.h"
 #include "door/app/entry/upload_batch.h"
@@ -16,7 +17,9 @@
 #include "door/app/screen/output.h"
 #include "door/app/screen/screen_files.h"
 #include "door/app/startup/config.h"
+#include "door/app/startup/error_log.h"
 #include "door/runtime/output.h"
+#include "platform/dos/format.h"
 
 namespace door {
 namespace {
@@ -123,6 +126,23 @@ bool add_one_record(AddCommand& command) {
 
 }  // namespace
 
+bool refused_for_a_long_name(dbase::table_handle table) {
+    dbase::table_handle narrow = table;
+    if (name_fits_owner_field(table)) {
+        if (!default_profile_due()) return false;
+        narrow = profile_state.profile_table_handle;
+        if (name_fits_owner_field(narrow)) return false;
+    }
+    dbase::table_info info;
+    dbase::dinfo(narrow, info);
+    error_report(dos::format(
+        "The caller's name is longer than OWNER FIELD #%d (%d wide) of %s during add_records()",
+        config_record.owner_field, owner_field_width(narrow).value_or(0), info.file_name));
+    print_line_in(Colour::red, Prompt::name_too_long);
+    press_any_key();
+    return true;
+}
+
 // Neither a job number nor an upload is taken for a record that could not be stored, nor for one
 // that would have to wait for a profile record that cannot be stored.
 void add_records(dbase::table_handle table, dbase::record_number& record, dbase::put_mode mode) {
@@ -132,6 +152,7 @@ void add_records(dbase::table_handle table, dbase::record_number& record, dbase:
                              "Entering DEFAULT USER PROFILE during add_records()")) {
         return;
     }
+    if (refused_for_a_long_name(table)) return;
     if (config_record.attachments) clear_download_leftovers();
 
     AddCommand command = {table, record, mode};

@@ -1,6 +1,7 @@
 #include "door/app/entry/owner.h"
 
 #include <string>
+#include <vector>
 
 #include "door/app/startup/config.h"
 #include "door/runtime/door_state.h"
@@ -26,6 +27,23 @@ bool caller_owns_record(dbase::table_handle table) {
         return false;
     }
     return is_caller(owner);
+}
+
+std::optional<int> owner_field_width(dbase::table_handle table) {
+    int longest_field = 0;
+    std::vector<dbase::field_info> fields;
+    if (dbase::failed(dbase::dfinfo(table, longest_field, fields))) {
+        dbase::dset_status(dbase::status_ok);
+        return std::nullopt;
+    }
+    const int owner = config_record.owner_field - 1;
+    if (owner < 0 || owner >= std::ssize(fields)) return std::nullopt;
+    return fields[static_cast<std::size_t>(owner)].length;
+}
+
+bool name_fits_owner_field(dbase::table_handle table) {
+    const std::optional<int> width = owner_field_width(table);
+    return !width || std::ssize(dos::trim_right(door_state.caller_name)) <= *width;
 }
 
 bool caller_may_view_record(dbase::table_handle table) {

@@ -131,6 +131,7 @@ enum class Prompt {
     memo_instructions = 98,
     has_record = 142,
     one_record_each = 143,
+    name_too_long = 312,
 
     // Choice screens.
     choice_title = 115,
