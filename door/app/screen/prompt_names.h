@@ -243,6 +243,7 @@ enum class Prompt {
     edit_decimals = 227,
     edit_wide_field = 228,
     edit_invalid_date = 229,
+    edit_number_does_not_fit = 312,
     memo_editor_title = 146,
 
     // Searching.
