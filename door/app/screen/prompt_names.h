@@ -123,6 +123,8 @@ enum class Prompt {
     ask_group_entry = 127,
     invalid_date = 84,
     ask_date_again = 85,
+    number_does_not_fit = 313,
+    ask_number_again = 314,
     answer_required = 86,
     file_name_taken = 87,
     file_name_refused = 88,
