@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dbase/field_value.h"
 #include "manager/failures.h"
 #include "manager/line_editor.h"
 #include "manager/memo_editor.h"
@@ -14,16 +15,23 @@
 namespace manager {
 namespace {
 
-// A date comes back in its stored form, a memo as its text. Only a date can be refused: the editor
-// keeps every other answer a value of its field.
+// A date or a number comes back in its stored form, a memo as its text. The editor keeps every
+// other answer a value of its field, so only a date that is none is refused, and a number that
+// insert mode pushed past its field's places.
 std::string ask_value(const dbase::field_info& info) {
     if (info.type == dbase::memo_field) return std::string(edit_memo_text());
     while (true) {
         set_console_colour(Ink::value);
-        if (const auto value = stored_value(info, edit_typed_line(line_format_of(info)))) {
+        const auto value = stored_value(info, edit_typed_line(line_format_of(info)));
+        if (!value) {
+            print(Ink::warning, "\n*** ERROR *** Invalid date format.  Try MM/DD/YY format : ");
+        } else if (!dbase::fits_field(info, *value)) {
+            print(Ink::warning,
+                  "\n*** ERROR *** Number does not fit.  Try no more digits than %s : ",
+                  dbase::largest_fitting_number(info));
+        } else {
             return *value;
         }
-        print(Ink::warning, "\n*** ERROR *** Invalid date format.  Try MM/DD/YY format : ");
     }
 }
 

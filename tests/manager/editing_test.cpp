@@ -47,6 +47,12 @@ const Edit edits[] = {
     {"NoGapInsideANumber", amount, "", "1" + key::right + "2", "[1       ]", "1"},
     {"NoPointBehindAGap", amount, "", "12" + times(3, key::right) + "4", "[12      ]", "12"},
     {"NoDigitIsBlank", amount, "", "-.", "[-.      ]", ""},
+    {"ZerosPastThePlacesAreDropped",
+     {"F", 'N', 6, 2},
+     "12.50",
+     key::end + "0",
+     "[12.500]",
+     "12.50"},
     {"FloatIsANumber",
      {"F", 'F', 10, 2},
      "1.50",
@@ -200,6 +206,49 @@ TEST_F(Editing, ADateThatIsNoDateLeavesTheFieldByteForByte) {
     }
     EXPECT_EQ(zornal.quit(), 0);
     EXPECT_EQ(directory.read("t.dbf"), before);
+}
+
+// As another program wrote them, right-aligned, each within its places until it is typed over.
+// One that leaves them is refused as a date that is none is, and the field is left byte for byte.
+TEST_F(Editing, ANumberThatDoesNotFitLeavesTheFieldByteForByte) {
+    output_of({"perl", "-MXBase", "-e",
+               "XBase->create(name => 't.dbf', field_names => ['PRICE', 'WEIGHT', 'RATE', 'TOTAL'],"
+               "    field_types => ['N', 'F', 'N', 'N'], field_lengths => [6, 8, 3, 6],"
+               "    field_decimals => [2, 3, 2, 2])"
+               "->set_record(0, 1.5, -1.25, 0.5, 123.45) or die XBase->errstr"},
+              directory.path());
+    const std::string before = directory.read("t.dbf");
+    ASSERT_THAT(before, testing::HasSubstr("  1.50  -1.250.50123.45"));
+    struct Case {
+        std::string field, keys, box, largest;
+    };
+    Zornal& zornal = view_record();
+    for (const auto& [field, keys, box, largest] : {
+             Case{"1", key::end + "9", "PRICE : [1.509 ]", "999.99"},
+             Case{"1", "99", "PRICE : [9950  ]", "999.99"},
+             Case{"2", key::end + "99", "WEIGHT : [-1.25099]", "9999.999"},
+             Case{"3", "1", "RATE : [150]", ".99"},
+             Case{"4", key::insert + "9", "TOTAL : [9123.4]", "999.99"},
+         }) {
+        zornal.type(field + "\r" + keys).sees(box).type("\r");
+        zornal.sees("*** ERROR - Number Does Not Fit - Try No More Digits Than " + largest);
+        zornal.type(" ").sees("[Q]uit :");
+    }
+    EXPECT_EQ(zornal.quit(), 0);
+    EXPECT_EQ(directory.read("t.dbf"), before);
+    EXPECT_EQ(values_in(directory, "t.dbf"), "1.5 -1.25 0.5 123.45\n");
+}
+
+// Insert mode can push a digit before the point of a number typed afresh.
+TEST_F(Editing, RecordEntryAsksAgainForANumberThatDoesNotFit) {
+    given({{"PRICE", 'N', 6, 2}, {"ITEM"}}, {});
+    const std::string pushed = "123.45" + key::home + key::insert + "9\r";
+    const std::string again = "Number does not fit.  Try no more digits than 999.99 : [      ]";
+    Zornal& zornal = start().sees("There are NO RECORDS in this database.");
+    zornal.type("y" + pushed).sees(again).type("12.5\rBolt\r").sees("PRESS ANY KEY");
+    zornal.type(" e").sees("EDIT THIS RECORD? (Y/N)").type("y" + pushed).sees(again);
+    EXPECT_EQ(zornal.type("7\rNut\r").sees("[1] ║ 7      │ Nut").quit(), 0);
+    EXPECT_EQ(values_in(directory), "7 Nut\n");
 }
 
 TEST_F(Editing, ARefusedKeyRingsTheBell) {
