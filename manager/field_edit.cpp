@@ -77,9 +77,8 @@ std::optional<std::string> edit_date(const dbase::field_info& info, const std::s
 std::optional<std::string> fitting_number(const dbase::field_info& info,
                                           std::optional<std::string> number) {
     if (!number || dbase::fits_field(info, *number)) return number;
-    return refuse_after(
-        dos::format("\n *** ERROR - Number Does Not Fit - Try No More Digits Than %s ***",
-                    dbase::largest_fitting_number(info)));
+    return refuse_after(dos::format("\n *** ERROR - Too Many Digits - Try No More Than %s ***",
+                                    dbase::largest_fitting_number(info)));
 }
 
 // Other programs store numbers right-aligned; the box starts from the number itself.

@@ -231,7 +231,7 @@ TEST_F(Editing, ANumberThatDoesNotFitLeavesTheFieldByteForByte) {
              Case{"4", key::insert + "9", "TOTAL : [9123.4]", "999.99"},
          }) {
         zornal.type(field + "\r" + keys).sees(box).type("\r");
-        zornal.sees("*** ERROR - Number Does Not Fit - Try No More Digits Than " + largest);
+        zornal.sees("*** ERROR - Too Many Digits - Try No More Than " + largest + " ***");
         zornal.type(" ").sees("[Q]uit :");
     }
     EXPECT_EQ(zornal.quit(), 0);
@@ -239,16 +239,22 @@ TEST_F(Editing, ANumberThatDoesNotFitLeavesTheFieldByteForByte) {
     EXPECT_EQ(values_in(directory, "t.dbf"), "1.5 -1.25 0.5 123.45\n");
 }
 
-// Insert mode can push a digit before the point of a number typed afresh.
+// Insert mode can push a digit before the point of a number typed afresh. The field is asked again
+// on a line of its own, where even a wide box fits.
 TEST_F(Editing, RecordEntryAsksAgainForANumberThatDoesNotFit) {
-    given({{"PRICE", 'N', 6, 2}, {"ITEM"}}, {});
+    given({{"PRICE", 'N', 6, 2}, {"WEIGHT", 'F', 20, 3}, {"ITEM"}}, {});
     const std::string pushed = "123.45" + key::home + key::insert + "9\r";
-    const std::string again = "Number does not fit.  Try no more digits than 999.99 : [      ]";
+    const std::string again =
+        "Too many digits.  Try no more than 999.99\n[  1]      PRICE : [      ]";
     Zornal& zornal = start().sees("There are NO RECORDS in this database.");
-    zornal.type("y" + pushed).sees(again).type("12.5\rBolt\r").sees("PRESS ANY KEY");
+    zornal.type("y" + pushed).sees(again).type("12.5\r");
+    zornal.type("1234567890123456789" + key::home + key::insert + "9\r")
+        .sees("Try no more than 9999999999999999.999\n[  2]     WEIGHT : [" + std::string(20, ' ') +
+              "]");
+    zornal.type("-2\rBolt\r").sees("PRESS ANY KEY");
     zornal.type(" e").sees("EDIT THIS RECORD? (Y/N)").type("y" + pushed).sees(again);
-    EXPECT_EQ(zornal.type("7\rNut\r").sees("[1] ║ 7      │ Nut").quit(), 0);
-    EXPECT_EQ(values_in(directory), "7 Nut\n");
+    EXPECT_EQ(zornal.type("7\r\rNut\r").sees("[1] ║ 7 ").quit(), 0);
+    EXPECT_EQ(values_in(directory), "7 None Nut\n");
 }
 
 TEST_F(Editing, ARefusedKeyRingsTheBell) {
