@@ -31,7 +31,7 @@ std::string_view type_word(char type) {
 void introduce_field(dbase::field_number field) {
     const dbase::field_info& info = field_at(field);
     print(Ink::normal, "\n\nField Type:%s  Length:%d", type_word(info.type), info.length);
-    if (info.type == dbase::numeric_field) dos::print("  Decimal Place:%d", info.decimals);
+    if (dbase::is_number_type(info.type)) dos::print("  Decimal Place:%d", info.decimals);
 
     const bool boxed = info.type != dbase::memo_field && line_format_of(info).boxed();
     print(Ink::label,

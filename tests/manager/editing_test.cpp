@@ -283,6 +283,15 @@ Field Edit Mode : (Use ARROWS/HOME/END/INSERT/DELETE/ALT-DELETE/BACKSPACE Keys)
     zornal.type("\r12\r").sees("Field Type:Character  Length:10\n");
 }
 
+// A float's type has no word here, but its decimals bound what may be typed into it.
+TEST_F(Editing, AFloatFieldShowsItsDecimals) {
+    given({{"WEIGHT", 'F', 8, 3}}, {{"-1.250"}});
+    Zornal& zornal = view_record().type("1\r");
+    zornal.sees("Field Type:  Length:8  Decimal Place:3\n");
+    EXPECT_EQ(zornal.type("\r").quit(), 0);
+    EXPECT_EQ(stored(), Rows{{"-1.250"}});
+}
+
 TEST_F(Editing, AnInvalidDateIsNeverStored) {
     given({{"BORN", 'D', 8}}, {{"19991231"}});
     Zornal& zornal = view_record();

@@ -28,7 +28,8 @@ using NewValue = std::optional<std::string>;
 
 Prompt type_name(char type) {
     switch (type) {
-        case dbase::numeric_field: return Prompt::type_numeric;
+        case dbase::numeric_field:
+        case dbase::float_field: return Prompt::type_numeric;
         case dbase::logical_field: return Prompt::type_logical;
         case dbase::date_field: return Prompt::type_date;
         case dbase::memo_field: return Prompt::type_memo;
@@ -42,7 +43,7 @@ void describe_field(dbase::field_number field) {
     print_in(Colour::white, Prompt::edit_type);
     bbs_printf(type_name(info.type));
     bbs_printf("%s%d", prompt(Prompt::edit_length), info.length);
-    if (info.type == dbase::numeric_field) {
+    if (dbase::is_number_type(info.type)) {
         bbs_printf("%s%d", prompt(Prompt::edit_decimals), info.decimals);
     }
     ansi_fg(Colour::yellow);
