@@ -24,11 +24,22 @@ bool is_number(std::string_view text) {
     return digit_seen;
 }
 
+// A field of 6 places with 2 decimals holds 999.99 at most: its point and decimals take three of
+// them, and a minus one of those before the point.
+std::size_t whole_places(const field_info& field) {
+    const int places = field.decimals > 0 ? field.length - field.decimals - 1 : field.length;
+    return static_cast<std::size_t>(std::max(places, 0));
+}
+
+std::size_t decimal_places(const field_info& field) {
+    return static_cast<std::size_t>(std::max(field.decimals, 0));
+}
+
 // Zeros past the places change no value: 12.500 is 12.50, and 3.0 in a field without decimals 3.
 std::string without_idle_decimals(const field_info& field, std::string_view number) {
     const std::size_t point = number.find('.');
     if (point == number.npos) return std::string(number);
-    const std::size_t places = static_cast<std::size_t>(std::max(field.decimals, 0));
+    const std::size_t places = decimal_places(field);
     std::size_t end = number.size();
     while (end - point - 1 > places && number[end - 1] == '0') --end;
     if (end == point + 1 && places == 0) end = point;
@@ -64,16 +75,20 @@ std::string stored_form(const field_info& field, std::string_view value) {
     }
 }
 
-// A field of 6 places with 2 decimals holds 999.99 at most: its point and decimals take three of
-// them, and a minus one of those before the point.
 bool fits_field(const field_info& field, std::string_view stored) {
     if (!is_number_type(field.type)) return true;
     const std::size_t point = std::min(stored.find('.'), stored.size());
     const std::size_t decimals = stored.size() - std::min(point + 1, stored.size());
-    const int whole_places = field.decimals > 0 ? field.length - field.decimals - 1 : field.length;
-    return point <= static_cast<std::size_t>(std::max(whole_places, 0)) &&
-           decimals <= static_cast<std::size_t>(std::max(field.decimals, 0)) &&
+    return point <= whole_places(field) && decimals <= decimal_places(field) &&
            stored.size() <= static_cast<std::size_t>(field.length);
+}
+
+// A field too narrow for its own point and decimals holds as many of them as it has room for.
+std::string largest_fitting_number(const field_info& field) {
+    std::string number(whole_places(field), '9');
+    if (decimal_places(field) > 0) number += '.' + std::string(decimal_places(field), '9');
+    number.resize(std::min(number.size(), static_cast<std::size_t>(std::max(field.length, 0))));
+    return number;
 }
 
 }  // namespace dbase

@@ -25,4 +25,8 @@ std::string stored_form(const field_info& field, std::string_view value);
 // more decimals than its field for what it says, or refuse it.
 bool fits_field(const field_info& field, std::string_view stored);
 
+// The largest number that fits a number field, written out: 999.99 for 6 places with 2 decimals.
+// It shows someone who typed one that did not fit how many digits each side of the point takes.
+std::string largest_fitting_number(const field_info& field);
+
 }  // namespace dbase

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "dbase/field_value.h"
 #include "manager/failures.h"
 #include "manager/line_editor.h"
 #include "manager/memo_editor.h"
@@ -10,6 +11,7 @@
 #include "manager/stored_value.h"
 #include "manager/table.h"
 #include "manager/view.h"
+#include "platform/dos/format.h"
 #include "platform/dos/text.h"
 
 namespace manager {
@@ -29,7 +31,7 @@ std::string_view type_word(char type) {
 void introduce_field(dbase::field_number field) {
     const dbase::field_info& info = field_at(field);
     print(Ink::normal, "\n\nField Type:%s  Length:%d", type_word(info.type), info.length);
-    if (info.type == dbase::numeric_field) dos::print("  Decimal Place:%d", info.decimals);
+    if (dbase::is_number_type(info.type)) dos::print("  Decimal Place:%d", info.decimals);
 
     const bool boxed = info.type != dbase::memo_field && line_format_of(info).boxed();
     print(Ink::label,
@@ -55,15 +57,28 @@ Prefill date_prefill(const std::string& stored) {
     return {std::string(dos::without_padding(stored)), shown.text};
 }
 
+// A refused value leaves the field as it is, once the message has been read.
+std::nullopt_t refuse_after(std::string_view message) {
+    print(Ink::warning, "%s", message);
+    ask_key("\n            *** Press Any Key to Continue ***");
+    return std::nullopt;
+}
+
 std::optional<std::string> edit_date(const dbase::field_info& info, const std::string& stored) {
     const TypedLine typed = edit_typed_line(line_format_of(info), date_prefill(stored));
     if (auto date = stored_value(info, typed, stored)) return date;
+    return refuse_after(
+        "\n *** ERROR - Invalid Date - Try Using MM/DD/YY format ***"
+        "\n(Refer to Documentation for list of supported date formats)");
+}
 
-    print(Ink::warning,
-          "\n *** ERROR - Invalid Date - Try Using MM/DD/YY format ***"
-          "\n(Refer to Documentation for list of supported date formats)");
-    ask_key("\n            *** Press Any Key to Continue ***");
-    return std::nullopt;
+// The box is as wide as the field, but a number typed over the one that was there can take more
+// digits before or after the point than the field has places for.
+std::optional<std::string> fitting_number(const dbase::field_info& info,
+                                          std::optional<std::string> number) {
+    if (!number || dbase::fits_field(info, *number)) return number;
+    return refuse_after(dos::format("\n *** ERROR - Too Many Digits - Try No More Than %s ***",
+                                    dbase::largest_fitting_number(info)));
 }
 
 // Other programs store numbers right-aligned; the box starts from the number itself.
@@ -81,7 +96,8 @@ std::optional<std::string> edit_value(dbase::field_number field) {
     // What the editor gives is a value of the field, unless it started from one that was none and
     // was left so: the field then stays as it is.
     const std::string start = starting_text(info, stored);
-    return stored_value(info, edit_typed_line(line_format_of(info), Prefill{start}));
+    const auto value = stored_value(info, edit_typed_line(line_format_of(info), Prefill{start}));
+    return dbase::is_number_type(info.type) ? fitting_number(info, value) : value;
 }
 
 // The record is read afresh and under the lock, so that no caller's change is undone.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dbase/field_value.h"
 #include "manager/failures.h"
 #include "manager/line_editor.h"
 #include "manager/memo_editor.h"
@@ -14,16 +15,30 @@
 namespace manager {
 namespace {
 
-// A date comes back in its stored form, a memo as its text. Only a date can be refused: the editor
-// keeps every other answer a value of its field.
-std::string ask_value(const dbase::field_info& info) {
+void print_label(dbase::field_number field) {
+    print(Ink::label, "\n[%3d] %10s : ", field + 1, field_at(field).name);
+}
+
+// A date or a number comes back in its stored form, a memo as its text. The editor keeps every
+// other answer a value of its field, so only a date that is none is refused, and a number that
+// insert mode pushed past its field's places.
+std::string ask_value(dbase::field_number field) {
+    const dbase::field_info& info = field_at(field);
     if (info.type == dbase::memo_field) return std::string(edit_memo_text());
     while (true) {
         set_console_colour(Ink::value);
-        if (const auto value = stored_value(info, edit_typed_line(line_format_of(info)))) {
+        const auto value = stored_value(info, edit_typed_line(line_format_of(info)));
+        if (!value) {
+            print(Ink::warning, "\n*** ERROR *** Invalid date format.  Try MM/DD/YY format : ");
+        } else if (!dbase::fits_field(info, *value)) {
+            // A wide number and its box would not both fit behind the message: the box could not
+            // go back over the end of the line.
+            print(Ink::warning, "\n*** ERROR *** Too many digits.  Try no more than %s",
+                  dbase::largest_fitting_number(info));
+            print_label(field);
+        } else {
             return *value;
         }
-        print(Ink::warning, "\n*** ERROR *** Invalid date format.  Try MM/DD/YY format : ");
     }
 }
 
@@ -52,8 +67,8 @@ void enter_record(dbase::put_mode mode) {
     print_full_rule();
     Outcome outcome;
     for (dbase::field_number field = 0; field < field_count(); ++field) {
-        print(Ink::label, "\n[%3d] %10s : ", field + 1, field_at(field).name);
-        const std::string value = ask_value(field_at(field));
+        print_label(field);
+        const std::string value = ask_value(field);
         if (!outcome.failed()) outcome = outcome_of(store_value(field, value));
         if (outcome.failed()) print(Ink::warning, "\n\a\a\a%s\n", outcome.message);
     }

@@ -9,9 +9,10 @@
 namespace manager {
 namespace {
 
-// A minus or a point alone is the start of a number that was never typed.
-std::string as_number(const std::string& typed) {
-    return std::ranges::any_of(typed, dos::is_digit) ? typed : std::string();
+// A minus or a point alone is the start of a number that was never typed. A number is given in
+// the form that is judged against its field's places.
+std::string as_number(const dbase::field_info& field, const std::string& typed) {
+    return std::ranges::any_of(typed, dos::is_digit) ? dbase::stored_form(field, typed) : "";
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ std::optional<std::string> stored_value(const dbase::field_info& field, const Ty
     if (field.type == dbase::date_field) {
         value = typed.cut ? std::nullopt : dbase::parse_date_over(typed.text, typed_over);
     } else if (dbase::is_number_type(field.type)) {
-        value = as_number(typed.text);
+        value = as_number(field, typed.text);
     }
     if (value && !dbase::is_field_value(field, *value)) return std::nullopt;
     return value;

@@ -10,10 +10,11 @@
 
 namespace manager {
 
-// A date in its stored form, a number without digits as a blank, anything else as typed. Nothing
-// when the field cannot take it, such as a date that is none or that did not fit its box. A date
-// typed over a stored one keeps its century where the year's two digits are left as they were
-// shown.
+// A date or a number in its stored form, a number without digits as a blank, anything else as
+// typed. Nothing when the field cannot take it, such as a date that is none or that did not fit its
+// box, or a number that is none. A date typed over a stored one keeps its century where the year's
+// two digits are left as they were shown. Whether a number fits its field's places is for the
+// caller to judge, with `dbase::fits_field`.
 std::optional<std::string> stored_value(const dbase::field_info& field, const TypedLine& typed,
                                         std::string_view typed_over = {});
 

@@ -8,6 +8,7 @@ namespace {
 using dbase::field_info;
 using dbase::fits_field;
 using dbase::is_field_value;
+using dbase::largest_fitting_number;
 using dbase::stored_form;
 
 TEST(KitFieldValues, OnlyWhatEveryReaderTakesIsAValue) {
@@ -92,6 +93,29 @@ TEST(KitFieldValues, ANumberFitsOnlyWithinItsFieldsPlaces) {
         EXPECT_EQ(stored, each.stored) << each.field.name << " '" << each.value << "'";
         EXPECT_EQ(fits_field(each.field, stored), each.fits)
             << each.field.name << " '" << each.value << "'";
+    }
+}
+
+// What a refusal shows the caller: the most that each place can hold, and nothing that does not
+// fit, however odd the field.
+TEST(KitFieldValues, TheLargestFittingNumberShowsTheFieldsPlaces) {
+    struct Case {
+        field_info field;
+        const char* largest;
+        const char* one_digit_more;
+    };
+    const Case cases[] = {
+        {{"ONE", 'N', 1, 0}, "9", "99"},
+        {{"COPIES", 'N', 5, 0}, "99999", "999999"},
+        {{"PRICE", 'N', 6, 2}, "999.99", "9999.99"},
+        {{"RATE", 'N', 3, 2}, ".99", "9.99"},
+        {{"TIGHT", 'N', 2, 2}, ".9", ".99"},
+        {{"WEIGHT", 'F', 8, 3}, "9999.999", "9999.9999"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(largest_fitting_number(each.field), each.largest) << each.field.name;
+        EXPECT_TRUE(fits_field(each.field, each.largest)) << each.field.name;
+        EXPECT_FALSE(fits_field(each.field, each.one_digit_more)) << each.field.name;
     }
 }
 

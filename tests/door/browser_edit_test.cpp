@@ -189,6 +189,15 @@ TEST_F(BrowserEdit, AnEditedValueIsOneThatEveryReaderTakes) {
     EXPECT_EQ(std::ranges::count(call.caller().text(), '\a'), 4);
 }
 
+// A float is a number, and the caller needs its decimals to type one that fits.
+TEST_F(BrowserEdit, AFloatFieldIsDescribedAsANumberWithItsDecimals) {
+    board.serve({{"OWNER"}, {"WEIGHT", 'F', 8, 3}}, {{"John Smith", "-1.250"}});
+    Browse call(board);
+    call.caller().send("2\r").expect("Field 2  Type: numeric, length 8, decimals 3");
+    call.press("\r");
+    EXPECT_EQ(board.records()[0][1], "-1.250");
+}
+
 // The record shows a year in two digits, which would read as another century.
 TEST_F(BrowserEdit, AnEditedDateKeepsItsCentury) {
     board.serve({{"OWNER"}, {"SENT", 'D', 8}, {"DUE", 'D', 8}, {"NEXT", 'D', 8}},

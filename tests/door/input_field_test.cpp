@@ -1,5 +1,6 @@
 // The field editor: what the caller's screen shows is what the table gets.
 #include "tests/door/board.h"
+#include "tests/door/entry_support.h"
 
 namespace test {
 namespace {
@@ -47,6 +48,9 @@ const Edit edits[] = {
     {"NoGapInANumber", money, "", "12" + right + "3.", "[12      ]", "12", 2},
     {"NoDigitIsNoNumber", money, "", "-.", "[-.      ]", ""},
     {"FloatIsANumber", {"F", 'F', 10, 2}, "", "x-1.5", "[-1.5      ]", "-1.5", 1},
+    {"ZerosPastThePlacesAreDropped", {"F", 'N', 6, 2}, "12.50", end + "0", "[12.500]", "12.50"},
+    {"NoWholePlaceTakesDecimals", {"F", 'N', 3, 2}, ".50", right + "7", "[.70]", ".70"},
+    {"OnePlace", {"F", 'N', 1}, "7", "3", "[3]", "3"},
     {"NoPointBehindAGap", money, "", "12" + right + right + right + "4", "[12      ]", "12", 1},
     {"RightAlignedNumberIsEditedAsItsValue",
      {"F", 'N', 19},
@@ -128,21 +132,64 @@ const NoDate no_dates[] = {
 
 class FieldEditorNoDate : public testing::TestWithParam<NoDate> {};
 
-TEST_P(FieldEditorNoDate, IsRefusedAndTheFieldKept) {
-    const NoDate& edit = GetParam();
-    Board board;
-    board.serve({date}, {{edit.before}});
+// The keys go into the box of the served table's only field, which shows them so, and Enter is
+// refused for the reason: the table is left byte for byte, and the caller's typing is no failure
+// to report.
+void expect_edit_refused(const Board& board, std::string_view keys, std::string_view shown,
+                         std::string_view reason) {
     const std::string table = board.read("ORDERS.DBF");
     Call call(board);
     Peer& caller = call.command("B").answer("]uit", "1\r").expect("F : ");
 
-    caller.send(edit.keys).expect_on_screen(edit.shown).settle();
-    EXPECT_THAT(caller.screen().row(caller.screen().cursor().row), testing::EndsWith(edit.shown));
-    caller.send("\r").expect("not a valid date").answer("key", " ").expect("]uit");
+    caller.send(keys).expect_on_screen(shown).settle();
+    EXPECT_THAT(caller.screen().row(caller.screen().cursor().row), testing::EndsWith(shown));
+    caller.send("\r").expect(reason).answer("key", " ").expect("]uit");
     EXPECT_EQ(board.read("ORDERS.DBF"), table);
+    EXPECT_EQ(board.error_log(), "");
+}
+
+TEST_P(FieldEditorNoDate, IsRefusedAndTheFieldKept) {
+    const NoDate& edit = GetParam();
+    Board board;
+    board.serve({date}, {{edit.before}});
+    expect_edit_refused(board, edit.keys, edit.shown, "not a valid date");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FieldEditorNoDate, testing::ValuesIn(no_dates),
+                         [](const auto& test) { return test.param.name; });
+
+// Each number stands within its field's places until it is typed over, and the box lets it leave
+// them. As a date that is none, it is refused: the field is left as it was, byte for byte, and
+// another program still reads the value that was there.
+struct Unfit {
+    std::string name;
+    Field field;
+    std::string before;  // as libdbd-xbase-perl writes it, right-aligned
+    std::string keys;
+    std::string shown;
+};
+
+const Unfit unfit_numbers[] = {
+    {"DecimalsPastThePlaces", {"F", 'N', 6, 2}, "1.5", end + "9", "[1.509 ]"},
+    {"FloatDecimalsPastThePlaces", {"F", 'F', 8, 3}, "-1.25", end + "99", "[-1.25099]"},
+    {"PointTypedOver", {"F", 'N', 6, 2}, "1.5", "99", "[9950  ]"},
+    {"MinusAndDecimalsPastThePlaces", {"F", 'N', 6, 2}, "-1.5", end + "9", "[-1.509]"},
+    {"NoWholePlace", {"F", 'N', 3, 2}, "0.5", "1", "[150]"},
+    {"InsertPushesADigitBeforeThePoint", {"F", 'N', 6, 2}, "123.45", insert + "9", "[9123.4]"},
+};
+
+class FieldEditorUnfitNumber : public testing::TestWithParam<Unfit> {};
+
+TEST_P(FieldEditorUnfitNumber, IsRefusedAndTheFieldKept) {
+    const Unfit& edit = GetParam();
+    Board board;
+    board.serve({edit.field});
+    write_elsewhere(board, "ORDERS.DBF", {edit.field}, {{edit.before}});
+    expect_edit_refused(board, edit.keys, edit.shown, "does not fit the field");
+    EXPECT_EQ(std::stod(as_read_elsewhere(board.path("ORDERS.DBF"))), std::stod(edit.before));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FieldEditorUnfitNumber, testing::ValuesIn(unfit_numbers),
                          [](const auto& test) { return test.param.name; });
 
 // What is left of a date after a key found no room is another date, or none.

@@ -253,6 +253,50 @@ TEST(RecordEntry, ALeapDayOfAnotherCenturyIsNoDateOnAnyRoad) {
     EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|1900-02-28|2100-02-28\n");
 }
 
+// A number typed over one that is offered, or into a box in insert mode, can leave its field's
+// places. It is asked again, as a date that is none is, on every road of a typed number: the
+// DEFAULT SETTINGS, a saved answer that is offered, an answer that is edited without one, and the
+// edit of the profile. What fits, zeros past the places aside, is stored.
+TEST(RecordEntry, ATypedNumberThatDoesNotFitIsAskedAgainOnEveryRoad) {
+    const std::vector<Field> fields = {
+        {"OWNER", 'C', 25}, {"PRICE", 'N', 6, 2}, {"WEIGHT", 'F', 8, 3}, {"DEPTH", 'N', 6, 2}};
+    Board board;
+    board.serve(fields, {},
+                {by_caller,
+                 {.label = "Price", .repeat = "O"},
+                 {.label = "Weight", .repeat = "S"},
+                 {.label = "Depth", .repeat = "D"}});
+    write_elsewhere(board, "ORDERSS.DBF", fields, {{"DEFAULT SETTINGS", "1.5", "-1.25"}});
+    struct Box {
+        std::string label, shown, largest;
+    };
+    const auto refused_then = [](Peer& caller, const Box& box, const std::string& keys,
+                                 const std::string& retyped) -> Peer& {
+        return caller.answer(box.label + " : " + box.shown, keys)
+            .expect("does not fit the field")
+            .answer(box.largest + ": " + box.shown, retyped);
+    };
+    const Box price = {"Price ", "[1.50  ]", "999.99"};
+    const Box weight = {"Weight", "[-1.250  ]", "9999.999"};
+    const Box depth = {"Depth ", "[      ]", "999.99"};
+    const std::string pushed = "123.45" + key::home + key::insert + "9\r";
+    Call call(board);
+    Peer& caller = call.command("A");
+    refused_then(caller, price, key::end + "9\r", "\r");  // the DEFAULT SETTINGS
+    refused_then(caller, weight, key::end + "99\r", "\r").answer(any_key, "\r");
+    refused_then(caller, price, "99\r", key::end + "0\r");  // offered from the profile
+    end_adding(refused_then(caller, depth, pushed, key::insert + "7\r"));
+    Peer& editor = call.command("I").answer("Change them now?", "Y\r");
+    refused_then(editor, price, "99\r", "\r");
+    refused_then(editor, weight, key::end + "99\r", "\r").answer(any_key, "\r");
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERSS.DBF")),
+              "DEFAULT SETTINGS|1.5|-1.25|None\nJOHN SMITH|1.5|-1.25|None\n");
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "1.50", "-1.250", "7"}}));
+    EXPECT_EQ(board.error_log(), "");
+}
+
 TEST(RecordEntry, AFilledValueGoesOnlyIntoAFieldOfItsType) {
     const std::vector<Field> fields = {{"OWNER", 'C', 25},  {"HOME", 'C', 13}, {"HOMENO", 'N', 12},
                                        {"DATANO", 'N', 12}, {"STAMP", 'D', 8}, {"TODAY", 'D', 8},

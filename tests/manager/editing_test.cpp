@@ -47,6 +47,12 @@ const Edit edits[] = {
     {"NoGapInsideANumber", amount, "", "1" + key::right + "2", "[1       ]", "1"},
     {"NoPointBehindAGap", amount, "", "12" + times(3, key::right) + "4", "[12      ]", "12"},
     {"NoDigitIsBlank", amount, "", "-.", "[-.      ]", ""},
+    {"ZerosPastThePlacesAreDropped",
+     {"F", 'N', 6, 2},
+     "12.50",
+     key::end + "0",
+     "[12.500]",
+     "12.50"},
     {"FloatIsANumber",
      {"F", 'F', 10, 2},
      "1.50",
@@ -202,6 +208,55 @@ TEST_F(Editing, ADateThatIsNoDateLeavesTheFieldByteForByte) {
     EXPECT_EQ(directory.read("t.dbf"), before);
 }
 
+// As another program wrote them, right-aligned, each within its places until it is typed over.
+// One that leaves them is refused as a date that is none is, and the field is left byte for byte.
+TEST_F(Editing, ANumberThatDoesNotFitLeavesTheFieldByteForByte) {
+    output_of({"perl", "-MXBase", "-e",
+               "XBase->create(name => 't.dbf', field_names => ['PRICE', 'WEIGHT', 'RATE', 'TOTAL'],"
+               "    field_types => ['N', 'F', 'N', 'N'], field_lengths => [6, 8, 3, 6],"
+               "    field_decimals => [2, 3, 2, 2])"
+               "->set_record(0, 1.5, -1.25, 0.5, 123.45) or die XBase->errstr"},
+              directory.path());
+    const std::string before = directory.read("t.dbf");
+    ASSERT_THAT(before, testing::HasSubstr("  1.50  -1.250.50123.45"));
+    struct Case {
+        std::string field, keys, box, largest;
+    };
+    Zornal& zornal = view_record();
+    for (const auto& [field, keys, box, largest] : {
+             Case{"1", key::end + "9", "PRICE : [1.509 ]", "999.99"},
+             Case{"1", "99", "PRICE : [9950  ]", "999.99"},
+             Case{"2", key::end + "99", "WEIGHT : [-1.25099]", "9999.999"},
+             Case{"3", "1", "RATE : [150]", ".99"},
+             Case{"4", key::insert + "9", "TOTAL : [9123.4]", "999.99"},
+         }) {
+        zornal.type(field + "\r" + keys).sees(box).type("\r");
+        zornal.sees("*** ERROR - Too Many Digits - Try No More Than " + largest + " ***");
+        zornal.type(" ").sees("[Q]uit :");
+    }
+    EXPECT_EQ(zornal.quit(), 0);
+    EXPECT_EQ(directory.read("t.dbf"), before);
+    EXPECT_EQ(values_in(directory, "t.dbf"), "1.5 -1.25 0.5 123.45\n");
+}
+
+// Insert mode can push a digit before the point of a number typed afresh. The field is asked again
+// on a line of its own, where even a wide box fits.
+TEST_F(Editing, RecordEntryAsksAgainForANumberThatDoesNotFit) {
+    given({{"PRICE", 'N', 6, 2}, {"WEIGHT", 'F', 20, 3}, {"ITEM"}}, {});
+    const std::string pushed = "123.45" + key::home + key::insert + "9\r";
+    const std::string again =
+        "Too many digits.  Try no more than 999.99\n[  1]      PRICE : [      ]";
+    Zornal& zornal = start().sees("There are NO RECORDS in this database.");
+    zornal.type("y" + pushed).sees(again).type("12.5\r");
+    zornal.type("1234567890123456789" + key::home + key::insert + "9\r")
+        .sees("Try no more than 9999999999999999.999\n[  2]     WEIGHT : [" + std::string(20, ' ') +
+              "]");
+    zornal.type("-2\rBolt\r").sees("PRESS ANY KEY");
+    zornal.type(" e").sees("EDIT THIS RECORD? (Y/N)").type("y" + pushed).sees(again);
+    EXPECT_EQ(zornal.type("7\r\rNut\r").sees("[1] ║ 7 ").quit(), 0);
+    EXPECT_EQ(values_in(directory), "7 None Nut\n");
+}
+
 TEST_F(Editing, ARefusedKeyRingsTheBell) {
     given({{"OWES", 'N', 8, 2}, {"PAID", 'L', 1}}, {{"", "T"}});
     Zornal& zornal = view_record();
@@ -226,6 +281,15 @@ Field Type:Numeric  Length:8  Decimal Place:2
 Field Edit Mode : (Use ARROWS/HOME/END/INSERT/DELETE/ALT-DELETE/BACKSPACE Keys)
 [  2]       OWES : [1.00    ])");
     zornal.type("\r12\r").sees("Field Type:Character  Length:10\n");
+}
+
+// A float's type has no word here, but its decimals bound what may be typed into it.
+TEST_F(Editing, AFloatFieldShowsItsDecimals) {
+    given({{"WEIGHT", 'F', 8, 3}}, {{"-1.250"}});
+    Zornal& zornal = view_record().type("1\r");
+    zornal.sees("Field Type:  Length:8  Decimal Place:3\n");
+    EXPECT_EQ(zornal.type("\r").quit(), 0);
+    EXPECT_EQ(stored(), Rows{{"-1.250"}});
 }
 
 TEST_F(Editing, AnInvalidDateIsNeverStored) {

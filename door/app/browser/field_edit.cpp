@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "dbase/field_value.h"
 #include "dbase/memo.h"
 #include "door/app/browser/browser_state.h"
 #include "door/app/browser/memo_editor.h"
@@ -27,7 +28,8 @@ using NewValue = std::optional<std::string>;
 
 Prompt type_name(char type) {
     switch (type) {
-        case dbase::numeric_field: return Prompt::type_numeric;
+        case dbase::numeric_field:
+        case dbase::float_field: return Prompt::type_numeric;
         case dbase::logical_field: return Prompt::type_logical;
         case dbase::date_field: return Prompt::type_date;
         case dbase::memo_field: return Prompt::type_memo;
@@ -41,7 +43,7 @@ void describe_field(dbase::field_number field) {
     print_in(Colour::white, Prompt::edit_type);
     bbs_printf(type_name(info.type));
     bbs_printf("%s%d", prompt(Prompt::edit_length), info.length);
-    if (info.type == dbase::numeric_field) {
+    if (dbase::is_number_type(info.type)) {
         bbs_printf("%s%d", prompt(Prompt::edit_decimals), info.decimals);
     }
     ansi_fg(Colour::yellow);
@@ -90,16 +92,29 @@ NewValue ask_memo(std::string_view stored, bool editable) {
     return std::to_string(block);
 }
 
-NewValue ask_typed_value(dbase::field_number field, std::string_view stored) {
-    const dbase::field_info& info = browser_state.browse_fields[field];
-    const auto existing = link_table[field].has("CHOICE") ? std::nullopt : std::optional(stored);
-    const std::string answer = input_field(info.length, info.type, info.decimals, existing);
-    if (info.type != dbase::date_field) return answer;
-
+NewValue typed_date(const std::string& answer) {
     dbase::dset_date_type(dbase::stored_date);
     const NewValue date = dbase::parse_any_date(answer);
     if (!date) refuse(Prompt::edit_invalid_date);
     return date;
+}
+
+// The box is as wide as the field, but a number typed over the one that was there can take more
+// digits before or after the point than the field has places for.
+NewValue typed_number(const dbase::field_info& info, const std::string& answer) {
+    const std::string number = dbase::stored_form(info, answer);
+    if (dbase::fits_field(info, number)) return number;
+    refuse(Prompt::edit_number_does_not_fit);
+    return std::nullopt;
+}
+
+NewValue ask_typed_value(dbase::field_number field, std::string_view stored) {
+    const dbase::field_info& info = browser_state.browse_fields[field];
+    const auto existing = link_table[field].has("CHOICE") ? std::nullopt : std::optional(stored);
+    const std::string answer = input_field(info.length, info.type, info.decimals, existing);
+    if (info.type == dbase::date_field) return typed_date(answer);
+    if (dbase::is_number_type(info.type)) return typed_number(info, answer);
+    return answer;
 }
 
 // A download sends whatever file the field names. So the caller may keep a path that the sysop

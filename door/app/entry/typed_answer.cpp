@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "dbase/field_value.h"
 #include "dbase/memo.h"
 #include "door/app/entry/memo_line_editor.h"
 #include "door/app/entry/profile_memos.h"
@@ -11,6 +12,7 @@
 #include "door/app/startup/config.h"
 #include "door/app/startup/error_log.h"
 #include "door/runtime/output.h"
+#include "platform/dos/format.h"
 #include "platform/dos/text.h"
 
 namespace door {
@@ -24,12 +26,31 @@ std::string edit_answer(const Walk& walk) {
     return std::string(dos::trim_right(answer));
 }
 
+// Says why the answer was refused and how to type it, before its box comes again.
+void explain_refusal(Prompt reason, std::string_view how) {
+    door_newline();
+    print_line_in(Colour::red, reason);
+    print_line_in(Colour::white, "%s ", how);
+}
+
 std::string type_date(const Walk& walk) {
     while (true) {
         if (const auto date = dbase::parse_any_date(edit_answer(walk))) return *date;
-        door_newline();
-        print_line_in(Colour::red, Prompt::invalid_date);
-        print_line_in(Colour::white, "%s ", prompt(Prompt::ask_date_again));
+        explain_refusal(Prompt::invalid_date, prompt(Prompt::ask_date_again));
+    }
+}
+
+// A number typed over the one that was offered, or pushed along in insert mode, can take more
+// digits before or after the point than the field has places for. It is stored in the form that
+// was judged.
+std::string type_number(const Walk& walk) {
+    const dbase::field_info& field = walk.field();
+    while (true) {
+        std::string number = dbase::stored_form(field, edit_answer(walk));
+        if (dbase::fits_field(field, number)) return number;
+        explain_refusal(Prompt::number_does_not_fit,
+                        dos::format("%s %s:", prompt(Prompt::ask_number_again),
+                                    dbase::largest_fitting_number(field)));
     }
 }
 
@@ -116,8 +137,13 @@ void ask_again(const Walk& walk, Prompt reason) {
 bool type_value(Walk& walk) {
     walk.asked = true;
     if (walk.field().type == dbase::memo_field) return type_memo(walk);
-    walk.field_buffer =
-        walk.field().type == dbase::date_field ? type_date(walk) : edit_answer(walk);
+    if (walk.field().type == dbase::date_field) {
+        walk.field_buffer = type_date(walk);
+    } else if (dbase::is_number_type(walk.field().type)) {
+        walk.field_buffer = type_number(walk);
+    } else {
+        walk.field_buffer = edit_answer(walk);
+    }
     return true;
 }
 

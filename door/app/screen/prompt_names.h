@@ -123,6 +123,8 @@ enum class Prompt {
     ask_group_entry = 127,
     invalid_date = 84,
     ask_date_again = 85,
+    number_does_not_fit = 313,
+    ask_number_again = 314,
     answer_required = 86,
     file_name_taken = 87,
     file_name_refused = 88,
@@ -131,7 +133,7 @@ enum class Prompt {
     memo_instructions = 98,
     has_record = 142,
     one_record_each = 143,
-    name_too_long = 312,
+    name_too_long = 315,
 
     // Choice screens.
     choice_title = 115,
@@ -244,6 +246,7 @@ enum class Prompt {
     edit_decimals = 227,
     edit_wide_field = 228,
     edit_invalid_date = 229,
+    edit_number_does_not_fit = 312,
     memo_editor_title = 146,
 
     // Searching.
