@@ -90,16 +90,19 @@ TEST_F(MemoEditor, KeysChangeTheTextAsTheyShould) {
     const std::string filler(72, 'a');
     const std::string cent = "\x9B";
     const std::vector<Case> cases = {
-        {"abc", "XYZ", "XYZc"},  // nothing types over the last character
+        // Nothing types over the blank that ends a text typed here. Another program's last
+        // character is typed over as any other.
+        {"ab ", "XYZ", "XYZ "},
+        {"abc", "XYZ", "XYZ"},
         {"abc", key::insert + "X" + key::insert + "Y", "XYbc"},
         // A key at a line's end goes in before its break, however the line was reached.
         {"line one\r\nline two", key::end + "X", "line oneX\r\nline two"},
         {"ABC\r\nDEF", "0123", "0123\r\nDEF"},
         {"ab\r\ncd", "\x04\x04XYZ", "abXYZ\r\ncd"},
         {"ab\ncd", key::end + "XY", "abXY\ncd"},
-        {"ab\r\ncd", key::down + "\b" + key::end + key::del + "\b", "ab\r\nd"},
+        {"ab\r\ncd", key::down + "\b" + key::end + key::del + "\b", "ab\r\nc"},
         {"one two three", "\x06\x06\x11\x04\x07\nO", "One to three"},
-        {"one\r\ntwo\r\nend", "\x18\x19\x19", "one\r\n "},
+        {"one\r\ntwo\r\nend", "\x18\x19\x19", "one\r\n"},
         {"ab\r\ncd", "\x18\x05\x04\x16X", "aXb\r\ncd"},
         {"a\tb c", key::right + key::insert + "-", "a-b c"},
         // Control bytes are not typed, and DEL erases as Backspace does. 9Bh is a cent sign.
@@ -116,23 +119,74 @@ TEST_F(MemoEditor, KeysChangeTheTextAsTheyShould) {
     }
 }
 
+// Another program ends a memo on its last word, with neither a line break nor a blank after it.
+TEST_F(MemoEditor, TheCursorGoesPastTheLastCharacterOfTheText) {
+    open("the first one\r\ntwo");
+    type(key::down + key::end, {"the first one", "two", end_mark}, {3, 4});
+    type(key::home + "\x04\x04\x04\x04\x04", {"the first one", "two"}, {3, 4});
+    // From a longer line, Down keeps the column as far as the line goes.
+    type(key::up + key::end + key::down, {"the first one", "two"}, {3, 4});
+    call.reset();
+
+    // After a final line break the cursor can stand on the empty line below it.
+    open("one\r\ntwo\r\n");
+    type(key::down + key::down, {"one", "two", "", end_mark}, {4, 1});
+}
+
+TEST_F(MemoEditor, KeysAtTheEndOfTheTextGoInAfterItsLastCharacter) {
+    struct Case {
+        std::string before, keys, after;
+    };
+    const std::string long_line = "a first line that is longer";
+    const std::string wrapped = std::string(70, 'x') + " abcdefgh";  // its last word wraps
+    const std::string full_row(78, 'x');  // and the character after it ends the row
+    const std::vector<Case> cases = {
+        {"one\r\ntwo", key::down + key::end + "XY", "one\r\ntwoXY"},
+        {"two", key::end + "XY", "twoXY"},
+        {"two", key::right + key::right + key::right + key::right + "XY", "twoXY"},
+        {"a", "\x04\x04X", "aX"},
+        {long_line + "\r\nab", key::end + key::down + "X", long_line + "\r\nabX"},
+        {wrapped, key::down + key::end + "XY", wrapped + "XY"},
+        {full_row, key::end + "XY", full_row + "XY"},
+        // Backspace, Del and Enter there.
+        {"two", key::end + "\b", "tw"},
+        {"two", key::end + key::del + "X", "twoX"},
+        {"two", key::end + "\rX", "two\r\nX"},
+        {"one\r\ntwo\r\n", key::down + key::down + "X", "one\r\ntwo\r\nX"},
+        {"one\r\ntwo\r\n", key::down + key::end + "X", "one\r\ntwoX\r\n"},
+        // A blank at the end of the text is where the cursor stands last, as in a memo typed here.
+        {"two ", key::end + "XY", "twoXY "},
+        {"", key::end + "XY", "XY "},
+    };
+    for (const std::string& mode : {std::string(), key::insert}) {
+        for (const Case& each : cases) {
+            open(each.before);
+            call->caller().send(mode + each.keys);
+            call->press(key::escape);
+            EXPECT_EQ(board.records()[0][1], each.after)
+                << testing::PrintToString(each.before) << (mode.empty() ? "" : " inserting");
+            call.reset();
+        }
+    }
+}
+
 TEST_F(MemoEditor, TheWindowMovesThroughALongText) {
-    open(numbered_lines(1, 3000));
+    open(numbered_lines(1, 3000));  // and the empty line after its last line break
     type(key::ctrl_end, {"line 1"}, {22, 1});
     type(key::down, {"line 2"}, {22, 1});
     type(key::ctrl_home + key::page_down, {"line 22"}, {2, 1});
     type(key::up + key::end, {"line 21"}, {2, 8});
-    type(key::ctrl_page_down, {"line 2984"}, {2, 8});
+    type(key::ctrl_page_down, {"line 2985"}, {2, 8});
     EXPECT_EQ(call->row(19), end_mark);
-    type(key::page_up, {"line 2964"}, {2, 8});
+    type(key::page_up, {"line 2965"}, {2, 8});
     type(key::ctrl_page_up + key::down + key::down + key::page_down + key::home, {"line 21"},
          {4, 1});
     type(key::page_up, {"line 1"}, {2, 1});
 
     // The same by control keys.
-    type("\x0C", {"line 2984"}, {2, 1});
-    type("\x12", {"line 2964"}, {2, 1});
-    type("\x03", {"line 2984"}, {2, 1});
+    type("\x0C", {"line 2985"}, {2, 1});
+    type("\x12", {"line 2965"}, {2, 1});
+    type("\x03", {"line 2985"}, {2, 1});
 }
 
 TEST_F(MemoEditor, TheWindowIsAtMost22Rows) {

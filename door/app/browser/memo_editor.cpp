@@ -167,12 +167,32 @@ private:
     int memo_top_line_ = 0;
 };
 
+// The cursor's last place is the text's last character, before which keys go in: a text typed here
+// ends with a blank for it. A text that another program ended on its last word, or on a line break,
+// is lent such a blank while it is edited, so that the cursor can stand after that word or on the
+// line below. It counts for nothing against the room, and the text is given back without it.
+bool lend_end_blank(Memo& memo) {
+    if (memo.memo_text.ends_with(' ')) return false;
+    memo.memo_text += ' ';
+    ++memo.memo_capacity;
+    return true;
+}
+
+// The text still ends with a blank: nothing types over the last character or deletes it, and Ctrl-Y
+// leaves a blank in place of a last line.
+void take_back_end_blank(Memo& memo) {
+    memo.memo_text.pop_back();
+    --memo.memo_capacity;
+}
+
 }  // namespace
 
 void edit_memo(Memo& memo, bool editable) {
+    const bool lent = lend_end_blank(memo);
     set_insert_mode(false);
     MemoEditor(memo, editable).run();
     set_insert_mode(false);
+    if (lent) take_back_end_blank(memo);
 }
 
 }  // namespace door
