@@ -1,6 +1,7 @@
 // What a field may hold so that every dBASE reader takes the table.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ std::string stored_form(const field_info& field, std::string_view value);
 // job number of 11 digits in a field of 5 names no job at all, and readers take a number that has
 // more decimals than its field for what it says, or refuse it.
 bool fits_field(const field_info& field, std::string_view stored);
+
+// A number that another program wrote with an exponent, as 1.5E3 or -2e-1, written out in the form
+// that the field stores: 1500.00 and -0.20 with two decimals. Nothing unless the text is such a
+// number and that form fits the field, since only written out is it a value of its type.
+std::optional<std::string> written_out(const field_info& field, std::string_view text);
 
 // The largest number that fits a number field, written out: 999.99 for 6 places with 2 decimals.
 // It shows someone who typed one that did not fit how many digits each side of the point takes.

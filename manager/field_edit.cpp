@@ -66,6 +66,7 @@ std::nullopt_t refuse_after(std::string_view message) {
 
 std::optional<std::string> edit_date(const dbase::field_info& info, const std::string& stored) {
     const TypedLine typed = edit_typed_line(line_format_of(info), date_prefill(stored));
+    if (typed.kept) return std::nullopt;
     if (auto date = stored_value(info, typed, stored)) return date;
     return refuse_after(
         "\n *** ERROR - Invalid Date - Try Using MM/DD/YY format ***"
@@ -81,10 +82,11 @@ std::optional<std::string> fitting_number(const dbase::field_info& info,
                                     dbase::largest_fitting_number(info)));
 }
 
-// Other programs store numbers right-aligned; the box starts from the number itself.
+// Other programs store numbers right-aligned; the box starts from the number itself, written out
+// where one of them wrote it with an exponent and it fits.
 std::string starting_text(const dbase::field_info& info, const std::string& stored) {
     if (!dbase::is_number_type(info.type)) return stored;
-    return std::string(dos::trim_left(stored));
+    return dbase::written_out(info, stored).value_or(std::string(dos::trim_left(stored)));
 }
 
 std::optional<std::string> edit_value(dbase::field_number field) {
@@ -93,10 +95,13 @@ std::optional<std::string> edit_value(dbase::field_number field) {
     const std::string stored = read_field(field);
     if (info.type == dbase::date_field) return edit_date(info, stored);
 
-    // What the editor gives is a value of the field, unless it started from one that was none and
-    // was left so: the field then stays as it is.
-    const std::string start = starting_text(info, stored);
-    const auto value = stored_value(info, edit_typed_line(line_format_of(info), Prefill{start}));
+    // A value left as it was stays byte for byte, also one that the box could not give back. What
+    // the editor gives is otherwise a value of the field, unless a text that was none is none still
+    // after the keys: the field then stays as it is too.
+    const TypedLine typed =
+        edit_typed_line(line_format_of(info), Prefill{starting_text(info, stored)});
+    if (typed.kept) return std::nullopt;
+    const auto value = stored_value(info, typed);
     return dbase::is_number_type(info.type) ? fitting_number(info, value) : value;
 }
 

@@ -24,6 +24,7 @@ struct Line {
     int separators = 0;  // of a date: those typed, less those taken away
     bool inserting = false;
     bool cut = false;
+    bool changed = false;  // a key has changed the text since the box opened
 
     char& cell(int index) { return text[static_cast<std::size_t>(index)]; }
     bool at_end() const { return cursor == format.width; }
@@ -90,6 +91,7 @@ void delete_at_cursor(Line& line) {
     line.text += ' ';
     note_removed(line, removed);
     line.cut = false;
+    line.changed = true;
     redraw_rest(line);
 }
 
@@ -107,6 +109,7 @@ void delete_all(Line& line) {
     std::ranges::fill(line.text, ' ');
     line.separators = 0;
     line.cut = false;
+    line.changed = true;
     reset_limit(line);
     redraw_rest(line);
 }
@@ -136,6 +139,7 @@ void edit_without_box(Line& line, pc::KeyCode key) {
     rub_out();
     note_removed(line, std::exchange(line.cell(--line.cursor), ' '));
     line.cut = false;
+    line.changed = true;
 }
 
 bool is_letter(char character) {
@@ -173,6 +177,7 @@ bool keeps_shape(LineKind kind, std::string_view text) {
 
 void overwrite(Line& line, char character) {
     const char replaced = std::exchange(line.cell(line.cursor), character);
+    line.changed = true;
     if (line.is_separator(character) && !line.is_separator(replaced)) ++line.separators;
     note_removed(line, replaced);
     if (line.is_point(character)) {
@@ -185,6 +190,7 @@ void insert(Line& line, char character) {
     const char pushed_out = line.text.back();
     line.text.pop_back();
     line.text.insert(line.text.begin() + line.cursor, character);
+    line.changed = true;
     note_removed(line, pushed_out);
     if (pushed_out != ' ') line.cut = true;
     move_to(line, line.cursor + 1);
@@ -279,7 +285,7 @@ TypedLine edit_typed_line(LineFormat format, const std::optional<Prefill>& edit_
         handle_key(line, key);
     }
     dos::console::set_cursor_shape(pc::video::CursorShape::normal);
-    return {line.text, line.cut};
+    return {line.text, line.cut, format.boxed() && edit_prefill.has_value() && !line.changed};
 }
 
 std::string edit_field_line(LineFormat format, const std::optional<Prefill>& edit_prefill) {

@@ -35,10 +35,12 @@ struct Prefill {
 };
 
 // What was typed, in exactly `width` characters. It is `cut` when a character found no room, and
-// nothing has been taken away since.
+// nothing has been taken away since. It is `kept` when a box's prefill was left as it was: Enter
+// came before any key that changed the text.
 struct TypedLine {
     std::string text;
     bool cut = false;
+    bool kept = false;
 };
 
 // Edits until Enter. Only a box takes a prefill. A number or a logical keeps the shape of one: a

@@ -10,6 +10,7 @@ using dbase::fits_field;
 using dbase::is_field_value;
 using dbase::largest_fitting_number;
 using dbase::stored_form;
+using dbase::written_out;
 
 TEST(KitFieldValues, OnlyWhatEveryReaderTakesIsAValue) {
     const field_info number{"PRICE", 'N', 10, 2};
@@ -116,6 +117,36 @@ TEST(KitFieldValues, TheLargestFittingNumberShowsTheFieldsPlaces) {
         EXPECT_EQ(largest_fitting_number(each.field), each.largest) << each.field.name;
         EXPECT_TRUE(fits_field(each.field, each.largest)) << each.field.name;
         EXPECT_FALSE(fits_field(each.field, each.one_digit_more)) << each.field.name;
+    }
+}
+
+// Other programs may write a number with an exponent, which every reader does not take. Written out
+// in the field's places it is the same number, or, where it has no room, none that is offered.
+TEST(KitFieldValues, ANumberWithAnExponentIsWrittenOutWhereItFits) {
+    const field_info price{"PRICE", 'N', 6, 2};
+    const field_info rate{"RATE", 'F', 8, 2};
+    const field_info copies{"COPIES", 'N', 5, 0};
+    const field_info text{"ITEM", 'C', 8, 0};
+    struct Case {
+        const field_info& field;
+        const char* stored;
+        std::optional<std::string> written;
+    };
+    const Case cases[] = {
+        {rate, "   1.5E3", "1500.00"},     {price, " 1.5E2", "150.00"},
+        {price, "1.5e+2", "150.00"},       {price, "-2e-1", "-0.20"},
+        {rate, "+.5E1", "5.00"},           {copies, "12E3", "12000"},
+        {price, "0.0E5", "0.00"},          {price, "-0E0", "0.00"},
+        {copies, "1.5E1", "15"},           {price, "1.5E3", std::nullopt},
+        {price, "1.2345E1", std::nullopt}, {copies, "1.5E0", std::nullopt},
+        {rate, "1.5E9", std::nullopt},     {rate, "1.5E1000", std::nullopt},
+        {rate, "1.50", std::nullopt},      {rate, "E3", std::nullopt},
+        {rate, "1.5E", std::nullopt},      {rate, "1.5E3x", std::nullopt},
+        {rate, "1.5E--3", std::nullopt},   {text, "1.5E3", std::nullopt},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(written_out(each.field, each.stored), each.written)
+            << each.field.name << " '" << each.stored << "'";
     }
 }
 

@@ -250,7 +250,7 @@ TEST_F(BrowserEdit, AnAttachmentFieldTakesPlainNamesOnly) {
     Browse call(board);
     call.press("2\r\r");
     EXPECT_THAT(call.caller().text(), Not(HasSubstr("cannot be used")));
-    EXPECT_EQ(board.records()[0][1], sysops_path);
+    EXPECT_EQ(board.read("ORDERS.DBF"), table);  // left as it was, byte for byte
 
     call.caller().send("2\r");
     for (const char* name : {"/etc/passwd", "..\\KALDRO.DBF", "*.*", "REPORT", "12.ZIP"}) {

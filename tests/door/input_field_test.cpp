@@ -61,7 +61,14 @@ const Edit edits[] = {
     {"BrokenNumberIsTypedAnew", money, "1-2", "5", "[5       ]", "5"},
     {"LogicalTakesItsLettersOnly", logical, "", "x1y", "[Y]", "Y", 2},
     {"QuestionMarkIsALogical", logical, "T", "?", "[?]", "?"},
-    {"BrokenLogicalIsTypedAnew", logical, "x", "", "[ ]", ""},
+    {"BrokenLogicalIsTypedAnew", logical, "x", "t", "[T]", "T"},
+    {"BrokenNumberIsShownUntilTypedOver", money, "1-2", "", "[1-2     ]", "1-2"},
+    {"NumberWithAnExponentIsEditedWrittenOut",
+     {"F", 'F', 8, 2},
+     "1.5E3",
+     "2",
+     "[2500.00 ]",
+     "2500.00"},
     {"FourDigitYearIsTypedWhole", date, "", "12/25/1993", "[12/25/1993        ]", "19931225"},
     {"CutAndMendedDateIsStored", date, "", "12/25/1993        7\b", "[12/25/1993        ]",
      "19931225", 1},
@@ -126,8 +133,6 @@ const NoDate no_dates[] = {
     {"LeapDayOver1900", "19000228", right + right + right + "29", "[02/29/00          ]"},
     {"LeapDayOver2100", "21000228", right + right + right + "29", "[02/29/00          ]"},
     {"LeapDayTypedOverMarch1900", "19000301", "02/29", "[02/29/00          ]"},
-    {"DateThatIsNoneLeftAsItIs", "19930231", "", "[19930231          ] ERROR - Invalid date"},
-    {"BlankDateLeftBlank", "", "", "[                  ]"},
 };
 
 class FieldEditorNoDate : public testing::TestWithParam<NoDate> {};
@@ -190,6 +195,58 @@ TEST_P(FieldEditorUnfitNumber, IsRefusedAndTheFieldKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FieldEditorUnfitNumber, testing::ValuesIn(unfit_numbers),
+                         [](const auto& test) { return test.param.name; });
+
+// Enter before any key that changes the box leaves the field as it was, byte for byte and without a
+// word, also where the box could not show the value or give it back: a number that another program
+// wrote with an exponent or right-aligned, a date or a logical that is none. Other readers still
+// read what they read before.
+struct Untouched {
+    std::string name;
+    Field field;
+    std::string before;  // as it is stored
+    std::string keys;
+    std::string shown;
+};
+
+const Untouched untouched[] = {
+    {"ExponentIsShownWrittenOut", {"F", 'F', 8, 2}, "   1.5E3", "", "[1500.00 ]"},
+    {"NumericExponent", {"F", 'N', 6, 2}, " 1.5E2", "", "[150.00]"},
+    {"ExponentWithoutRoomIsShownAsStored", {"F", 'F', 8, 2}, "  1.5E15", "", "[1.5E15  ]"},
+    {"CursorKeysChangeNothing",
+     {"F", 'F', 8, 2},
+     "   1.5E3",
+     end + left + home + right,
+     "[1500.00 ]"},
+    {"RightAlignedNumber", money, "    1.50", "", "[1.50    ]"},
+    {"DateThatIsNone", date, "19930231", "", "[19930231          ] ERROR - Invalid date"},
+    {"BlankDate", date, "", "", "[                  ]"},
+    {"LogicalThatIsNone", logical, "x", "", "[ ]"},
+};
+
+class FieldEditorUntouched : public testing::TestWithParam<Untouched> {};
+
+TEST_P(FieldEditorUntouched, LeavesTheFieldByteForByte) {
+    const Untouched& edit = GetParam();
+    Board board;
+    board.serve({edit.field}, {{edit.before}});
+    const std::string table = board.read("ORDERS.DBF");
+    const bool is_number = edit.field.type == 'N' || edit.field.type == 'F';
+    const std::string read_before = is_number ? as_read_elsewhere(board.path("ORDERS.DBF")) : "";
+    Call call(board);
+    Peer& caller = call.command("B").answer("]uit", "1\r").expect("F : ");
+
+    caller.send(edit.keys).expect_on_screen(edit.shown).settle();
+    caller.send("\r").expect("]uit");
+    EXPECT_EQ(board.read("ORDERS.DBF"), table);
+    if (is_number) {
+        EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), read_before);
+    }
+    EXPECT_THAT(caller.text(), testing::Not(testing::HasSubstr("not a valid date")));
+    EXPECT_EQ(board.error_log(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FieldEditorUntouched, testing::ValuesIn(untouched),
                          [](const auto& test) { return test.param.name; });
 
 // What is left of a date after a key found no room is another date, or none.

@@ -175,7 +175,8 @@ TEST_F(Profile, ADefaultThatIsNoValueOfItsFieldIsNotSaved) {
     EXPECT_EQ(call.quit(), 0);
     EXPECT_EQ(profiles(), (Rows{{"DEFAULT SETTINGS", "many", "x"}, {"JOHN SMITH", "", ""}}));
     EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|2|None\n");
-    EXPECT_THAT(logged_tasks(board), testing::ElementsAre(testing::HasSubstr("COPIES blank")));
+    EXPECT_THAT(logged_tasks(board), testing::ElementsAre(testing::HasSubstr("COPIES blank"),
+                                                          testing::HasSubstr("RUSH blank")));
 }
 
 // Other dBASE programs store numbers right-aligned; the blanks before them are no part of a value.

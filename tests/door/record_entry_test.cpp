@@ -297,6 +297,73 @@ TEST(RecordEntry, ATypedNumberThatDoesNotFitIsAskedAgainOnEveryRoad) {
     EXPECT_EQ(board.error_log(), "");
 }
 
+// Numbers as other programs may save them: with an exponent, with one that has no room written out,
+// and right-aligned. Each box shows what it can, and an offer left as it was stands: written out
+// in a new record, refused with a report where it has no room, and byte for byte in the edit of the
+// profile it came from.
+class OfferedNumbers : public testing::Test {
+protected:
+    OfferedNumbers() {
+        board.serve(fields, {},
+                    {by_caller,
+                     {.label = "Rate", .repeat = "O"},
+                     {.label = "Price", .repeat = "S"},
+                     {.label = "Big", .repeat = "O"},
+                     {.label = "Cost", .repeat = "O"}});
+    }
+
+    // Enter in each box, which shows the number so.
+    static Peer& leave_boxes(Peer& caller, bool price_asked) {
+        caller.answer("Rate   : [1500.00 ]", "\r");
+        if (price_asked) caller.answer("Price  : [150.00]", "\r");
+        return caller.answer("Big    : [1.5E15  ]", "\r").answer("Cost   : [1.50    ]", "\r");
+    }
+
+    const std::vector<Field> fields = {{"OWNER", 'C', 25},
+                                       {"RATE", 'F', 8, 2},
+                                       {"PRICE", 'N', 6, 2},
+                                       {"BIG", 'F', 8, 2},
+                                       {"COST", 'N', 8, 2}};
+    const Row saved = {"   1.5E3", " 1.5E2", "  1.5E15", "    1.50"};
+    Board board;
+};
+
+TEST_F(OfferedNumbers, StandWhenTheyAreLeftAsTheyWere) {
+    Row own = saved;
+    own.insert(own.begin(), "JOHN SMITH");
+    write_table(board.path("ORDERSS.DBF"), fields, {own});
+    const std::string profile = board.read("ORDERSS.DBF");
+    Call call(board);
+    end_adding(leave_boxes(call.command("A"), false));
+    leave_boxes(call.command("I").answer("Change them now?", "Y\r"), true).answer(any_key, "\r");
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|1500.0|150.0|None|1.5\n");
+    EXPECT_EQ(board.records(), (Rows{{"JOHN SMITH", "1500.00", "150.00", "", "1.50"}}));
+    constexpr std::size_t past_the_date = 4;  // the header's date of the last change
+    EXPECT_EQ(board.read("ORDERSS.DBF").substr(past_the_date), profile.substr(past_the_date));
+    EXPECT_THAT(logged_tasks(board), ElementsAre(HasSubstr("BIG blank, as 1.5E15 is no value")));
+}
+
+TEST_F(OfferedNumbers, FromTheDefaultsStartTheProfileWrittenOut) {
+    Row defaults = saved;
+    defaults.insert(defaults.begin(), "DEFAULT SETTINGS");
+    write_table(board.path("ORDERSS.DBF"), fields, {defaults});
+    Call call(board);
+    leave_boxes(call.command("A"), true).answer(any_key, "\r");
+    end_adding(call.caller()
+                   .answer("Rate   : [1500.00 ]", "\r")
+                   .answer("Big    : [        ]", "\r")
+                   .answer("Cost   : [1.50    ]", "\r"));
+    EXPECT_EQ(call.quit(), 0);
+
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERSS.DBF")),
+              "DEFAULT SETTINGS|1500.0|150.0|1500000000000000.0|1.5\n"
+              "JOHN SMITH|1500.0|150.0|None|1.5\n");
+    EXPECT_EQ(as_read_elsewhere(board.path("ORDERS.DBF")), "JOHN SMITH|1500.0|150.0|None|1.5\n");
+    EXPECT_THAT(logged_tasks(board), ElementsAre(HasSubstr("BIG blank, as 1.5E15 is no value")));
+}
+
 TEST(RecordEntry, AFilledValueGoesOnlyIntoAFieldOfItsType) {
     const std::vector<Field> fields = {{"OWNER", 'C', 25},  {"HOME", 'C', 13}, {"HOMENO", 'N', 12},
                                        {"DATANO", 'N', 12}, {"STAMP", 'D', 8}, {"TODAY", 'D', 8},

@@ -108,13 +108,16 @@ NewValue typed_number(const dbase::field_info& info, const std::string& answer) 
     return std::nullopt;
 }
 
+// A value that the caller left as it was stays byte for byte, also one that the box could not give
+// back, such as a number that another program wrote with an exponent.
 NewValue ask_typed_value(dbase::field_number field, std::string_view stored) {
     const dbase::field_info& info = browser_state.browse_fields[field];
     const auto existing = link_table[field].has("CHOICE") ? std::nullopt : std::optional(stored);
-    const std::string answer = input_field(info.length, info.type, info.decimals, existing);
-    if (info.type == dbase::date_field) return typed_date(answer);
-    if (dbase::is_number_type(info.type)) return typed_number(info, answer);
-    return answer;
+    const Answer answer = input_answer(info.length, info.type, info.decimals, existing);
+    if (answer.kept) return std::nullopt;
+    if (info.type == dbase::date_field) return typed_date(answer.text);
+    if (dbase::is_number_type(info.type)) return typed_number(info, answer.text);
+    return answer.text;
 }
 
 // A download sends whatever file the field names. So the caller may keep a path that the sysop

@@ -42,6 +42,7 @@ void start_field(Walk& walk) {
     walk.field_buffer.clear();
     walk.profile_field = is_profile_field(walk);
     walk.editing_existing = walk.profile_field;
+    walk.offer_kept = false;
     walk.choice_screen_shown = false;
     walk.asked = false;
 }
@@ -119,6 +120,10 @@ bool obtain_value(Walk& walk, bool use_saved) {
 void store_value(Walk& walk) {
     if (is_quit(walk.field_buffer)) {
         walk.record_quit = true;
+    } else if (walk.offer_kept && walk.profile_mode == ProfileMode::own_edit) {
+        // The caller's saved answer, left as it was: the record keeps it byte for byte, also where
+        // the box could neither show it nor give it back.
+        return;
     } else if (walk.profile_run()) {
         door_newline();
         put_answer(walk, walk.field_buffer,

@@ -18,12 +18,15 @@
 namespace door {
 namespace {
 
-std::string edit_answer(const Walk& walk) {
+// What was typed in the field's box. Nothing when the caller left the value offered there as it
+// was: it stands as offered, also where the box could not give it back.
+std::optional<std::string> edit_answer(const Walk& walk) {
     std::optional<std::string_view> existing;
     if (walk.editing_existing) existing = walk.field_buffer;
     const dbase::field_info& field = walk.field();
-    const std::string answer = input_field(field.length, field.type, field.decimals, existing);
-    return std::string(dos::trim_right(answer));
+    const Answer answer = input_answer(field.length, field.type, field.decimals, existing);
+    if (answer.kept) return std::nullopt;
+    return std::string(dos::trim_right(answer.text));
 }
 
 // Says why the answer was refused and how to type it, before its box comes again.
@@ -33,9 +36,11 @@ void explain_refusal(Prompt reason, std::string_view how) {
     print_line_in(Colour::white, "%s ", how);
 }
 
-std::string type_date(const Walk& walk) {
+std::optional<std::string> type_date(const Walk& walk) {
     while (true) {
-        if (const auto date = dbase::parse_any_date(edit_answer(walk))) return *date;
+        const std::optional<std::string> answer = edit_answer(walk);
+        if (!answer) return std::nullopt;
+        if (const auto date = dbase::parse_any_date(*answer)) return *date;
         explain_refusal(Prompt::invalid_date, prompt(Prompt::ask_date_again));
     }
 }
@@ -43,10 +48,12 @@ std::string type_date(const Walk& walk) {
 // A number typed over the one that was offered, or pushed along in insert mode, can take more
 // digits before or after the point than the field has places for. It is stored in the form that
 // was judged.
-std::string type_number(const Walk& walk) {
+std::optional<std::string> type_number(const Walk& walk) {
     const dbase::field_info& field = walk.field();
     while (true) {
-        std::string number = dbase::stored_form(field, edit_answer(walk));
+        const std::optional<std::string> answer = edit_answer(walk);
+        if (!answer) return std::nullopt;
+        std::string number = dbase::stored_form(field, *answer);
         if (dbase::fits_field(field, number)) return number;
         explain_refusal(Prompt::number_does_not_fit,
                         dos::format("%s %s:", prompt(Prompt::ask_number_again),
@@ -137,13 +144,16 @@ void ask_again(const Walk& walk, Prompt reason) {
 bool type_value(Walk& walk) {
     walk.asked = true;
     if (walk.field().type == dbase::memo_field) return type_memo(walk);
+    std::optional<std::string> typed;
     if (walk.field().type == dbase::date_field) {
-        walk.field_buffer = type_date(walk);
+        typed = type_date(walk);
     } else if (dbase::is_number_type(walk.field().type)) {
-        walk.field_buffer = type_number(walk);
+        typed = type_number(walk);
     } else {
-        walk.field_buffer = edit_answer(walk);
+        typed = edit_answer(walk);
     }
+    walk.offer_kept = !typed;
+    if (typed) walk.field_buffer = std::move(*typed);
     return true;
 }
 

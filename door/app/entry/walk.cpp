@@ -55,13 +55,15 @@ bool admit_value(const Walk& walk, std::string_view value) {
 }
 
 // The value is judged and stored without the blanks that other programs put before a number: kept,
-// they would push its last digits out of the field.
+// they would push its last digits out of the field. A number that one wrote with an exponent is
+// stored written out.
 std::string suited_value(const Walk& walk, std::string_view value) {
     const dbase::field_info& field = walk.field();
+    if (auto written_out = dbase::written_out(field, value)) return *std::move(written_out);
     if (!dbase::is_field_value(field, value)) {
         error_report(
             dos::format("Leaving %s blank, as %s is no value of its type %c, during addrec()",
-                        field.name, dos::trim_right(value), field.type));
+                        field.name, dos::trim(value), field.type));
         return {};
     }
     std::string stored = dbase::stored_form(field, value);

@@ -35,6 +35,7 @@ struct Walk {
     std::string field_buffer = {};
     bool profile_field = false;
     bool editing_existing = false;  // `field_buffer` is offered, and the caller may keep it
+    bool offer_kept = false;        // the caller left the box of that offer as it was
     bool choice_screen_shown = false;
     bool asked = false;  // the caller had a say in it
 
@@ -56,8 +57,8 @@ bool is_quit(std::string_view answer);
 bool admit_value(const Walk& walk, std::string_view value);
 
 // The value as the current field stores it, if it can hold it where every reader of the table
-// takes it. Otherwise, as when a profile or a choice table offers a text for a number, a blank, and
-// a report of why.
+// takes it: a number written with an exponent written out. Otherwise, as when a profile or a choice
+// table offers a text for a number, a blank, and a report of why.
 std::string suited_value(const Walk& walk, std::string_view value);
 
 // Puts a value into the current field of the record being filled; a `suited_value` only.

@@ -32,8 +32,11 @@ struct Editor {
     int position = 0;
     int limit = 0;  // characters can be typed before this position
     bool point_entered = false;
-    bool text_unseen = false;  // it holds an existing value that was too wide to show
-    bool cut = false;          // a character found no room, and nothing was taken away since
+    // The first character typed starts the text afresh: it holds an existing value that was too
+    // wide to show, or what is no number in a number's box.
+    bool starts_afresh = false;
+    bool cut = false;      // a character found no room, and nothing was taken away since
+    bool changed = false;  // a key has changed the text since the box opened
 
     char& at(int index) { return text[static_cast<std::size_t>(index)]; }
     bool takes_point() const { return numeric && decimals > 0; }
@@ -76,6 +79,7 @@ void back_to(Editor& editor, int position) {
 
 void store(Editor& editor, char character) {
     editor.at(editor.position) = character;
+    editor.changed = true;
     print_up_to(editor, editor.position + 1);
 }
 
@@ -109,6 +113,7 @@ void delete_character(Editor& editor) {
 
     editor.text.erase(static_cast<std::size_t>(position), 1).push_back(' ');
     editor.cut = false;
+    editor.changed = true;
     print_up_to(editor, editor.width);
     back_to(editor, position);
 }
@@ -116,6 +121,7 @@ void delete_character(Editor& editor) {
 void clear(Editor& editor) {
     blank_text(editor);
     editor.cut = false;
+    editor.changed = true;
     ansi_restore_cursor();
     bbs_print(editor.text);
     ansi_restore_cursor();
@@ -127,6 +133,7 @@ void backspace(Editor& editor) {
         ansi_rubout(1);
         editor.at(--editor.position) = ' ';
         editor.cut = false;
+        editor.changed = true;
         return;
     }
     back_to(editor, editor.position - 1);
@@ -149,7 +156,7 @@ void handle_extended_key(Editor& editor, pc::KeyCode key) {
         case pc::key::alt_d: clear(editor); break;
         default: return;
     }
-    editor.text_unseen = false;  // these keys print it
+    editor.starts_afresh = false;  // these keys print it, or move in it
 }
 
 // Shifts the rest one place to the right, from the far end; the last character is lost.
@@ -168,7 +175,7 @@ void open_gap(Editor& editor) {
 
 // What the text would be if the character were typed now: `type_character` without the screen.
 std::string text_after(const Editor& editor, char character) {
-    std::string text = editor.text_unseen ? std::string(editor.text.size(), ' ') : editor.text;
+    std::string text = editor.starts_afresh ? std::string(editor.text.size(), ' ') : editor.text;
     const auto position = static_cast<std::size_t>(editor.position);
     const bool opens_gap = inserting && editor.position < editor.limit - 1;
     if (opens_gap && !(editor.numeric && character == '.')) {
@@ -196,9 +203,17 @@ bool accepts(const Editor& editor, pc::KeyCode key) {
     return part_of_number && is_number_so_far(text_after(editor, static_cast<char>(key)));
 }
 
+// Only a box as narrow as a frame showed what it held. Its cursor stands on its first place.
+void start_afresh(Editor& editor) {
+    blank_text(editor);
+    editor.starts_afresh = false;
+    if (editor.width > widest_frame) return;
+    bbs_print(editor.text);
+    ansi_restore_cursor();
+}
+
 void type_character(Editor& editor, char character) {
-    if (editor.text_unseen) blank_text(editor);
-    editor.text_unseen = false;
+    if (editor.starts_afresh) start_afresh(editor);
 
     if (editor.logical) character = dos::upper_case(character);
     if (editor.numeric && character == '.') {
@@ -254,7 +269,7 @@ void start_from(Editor& editor, std::string_view existing) {
     if (editor.numeric) existing = dos::trim_left(existing);
     editor.text = existing;
     editor.text.resize(static_cast<std::size_t>(editor.width), ' ');
-    editor.text_unseen = editor.width > widest_frame;
+    editor.starts_afresh = editor.width > widest_frame;
     editor.point_entered = editor.takes_point();
     editor.limit = editor.width;
 }
@@ -294,6 +309,18 @@ bool is_value(const Editor& editor, std::string_view text) {
     return dbase::is_field_value({.name = {}, .type = type, .length = editor.width}, text);
 }
 
+// What the box starts from. A number that another program wrote with an exponent is edited written
+// out, where that fits; any other text in a number's box is shown as it stands, since it is kept
+// unless the caller changes it.
+std::string starting_text(const Editor& editor, std::string_view value) {
+    if (!editor.numeric || is_value(editor, value)) return std::string(value);
+    const dbase::field_info field{.name = {},
+                                  .type = dbase::numeric_field,
+                                  .length = editor.width,
+                                  .decimals = editor.decimals};
+    return dbase::written_out(field, value).value_or(std::string(value));
+}
+
 // A number or a logical that is given as typed, a logical in upper case; anything else as a blank.
 std::string as_value(const Editor& editor, std::string text) {
     if (editor.logical) text = dos::to_upper(text);
@@ -303,8 +330,7 @@ std::string as_value(const Editor& editor, std::string text) {
 
 }  // namespace
 
-std::string input_field(int width, char type, int decimals,
-                        std::optional<std::string_view> existing) {
+Answer input_answer(int width, char type, int decimals, std::optional<std::string_view> existing) {
     type = dos::upper_case(type);
     if (type == dbase::date_field) width = std::max(width, date_answer_width);
     Editor editor;
@@ -316,9 +342,11 @@ std::string input_field(int width, char type, int decimals,
     blank_text(editor);
 
     // A blank value is typed anew: it is no date to convert, and a number still needs its point.
-    // So is a value that is not of the field's type, which could only be given back as a blank.
-    const std::string_view value = dos::without_padding(existing.value_or(""));
-    const bool editing = !value.empty() && is_value(editor, value);
+    // So is a value that is not of the field's type, which could only be given back as a blank,
+    // unless it stands in a number's box.
+    const std::string start = starting_text(editor, dos::without_padding(existing.value_or("")));
+    const std::string_view value = start;
+    const bool editing = !value.empty() && (editor.numeric || is_value(editor, value));
     const bool editing_date = editing && type == dbase::date_field;
 
     const ShownDate shown = editing_date ? date_as_shown(value) : ShownDate{};
@@ -326,6 +354,7 @@ std::string input_field(int width, char type, int decimals,
     if (framed) bbs_printf(Prompt::open_bracket);
     if (width <= widest_with_cursor_keys) ansi_save_cursor();  // where Home goes
     if (editing) start_from(editor, editing_date ? std::string_view(shown.text) : value);
+    if (editing && !is_value(editor, value)) editor.starts_afresh = true;
     if (framed) {
         bbs_print(editor.text);
         bbs_printf(Prompt::close_bracket);
@@ -337,9 +366,15 @@ std::string input_field(int width, char type, int decimals,
 
     // A date that lost a character is not the one typed, and comes back as no date at all. The form
     // that is shown has no century, which the stored date keeps for the year's two digits.
-    if (editor.date && editor.cut) return std::string(editor.text.size(), ' ');
-    if (editing_date) return date_typed_over(value, editor.text);
-    return as_value(editor, editor.text);
+    const bool kept = existing.has_value() && !editor.changed;
+    if (editor.date && editor.cut) return {std::string(editor.text.size(), ' '), kept};
+    if (editing_date) return {date_typed_over(value, editor.text), kept};
+    return {as_value(editor, editor.text), kept};
+}
+
+std::string input_field(int width, char type, int decimals,
+                        std::optional<std::string_view> existing) {
+    return input_answer(width, type, decimals, existing).text;
 }
 
 std::int32_t input_number(int digits) {
