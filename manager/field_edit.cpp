@@ -66,7 +66,6 @@ std::nullopt_t refuse_after(std::string_view message) {
 
 std::optional<std::string> edit_date(const dbase::field_info& info, const std::string& stored) {
     const TypedLine typed = edit_typed_line(line_format_of(info), date_prefill(stored));
-    if (typed.kept) return std::nullopt;
     if (auto date = stored_value(info, typed, stored)) return date;
     return refuse_after(
         "\n *** ERROR - Invalid Date - Try Using MM/DD/YY format ***"

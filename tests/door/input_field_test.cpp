@@ -133,6 +133,8 @@ const NoDate no_dates[] = {
     {"LeapDayOver1900", "19000228", right + right + right + "29", "[02/29/00          ]"},
     {"LeapDayOver2100", "21000228", right + right + right + "29", "[02/29/00          ]"},
     {"LeapDayTypedOverMarch1900", "19000301", "02/29", "[02/29/00          ]"},
+    {"DateThatIsNoneLeftAsItIs", "19930231", "", "[19930231          ] ERROR - Invalid date"},
+    {"BlankDateLeftBlank", "", "", "[                  ]"},
 };
 
 class FieldEditorNoDate : public testing::TestWithParam<NoDate> {};
@@ -199,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(, FieldEditorUnfitNumber, testing::ValuesIn(unfit_numbe
 
 // Enter before any key that changes the box leaves the field as it was, byte for byte and without a
 // word, also where the box could not show the value or give it back: a number that another program
-// wrote with an exponent or right-aligned, a date or a logical that is none. Other readers still
-// read what they read before.
+// wrote with an exponent or right-aligned, a logical that is none. Other readers still read what
+// they read before. A date is judged as ever.
 struct Untouched {
     std::string name;
     Field field;
@@ -219,8 +221,6 @@ const Untouched untouched[] = {
      end + left + home + right,
      "[1500.00 ]"},
     {"RightAlignedNumber", money, "    1.50", "", "[1.50    ]"},
-    {"DateThatIsNone", date, "19930231", "", "[19930231          ] ERROR - Invalid date"},
-    {"BlankDate", date, "", "", "[                  ]"},
     {"LogicalThatIsNone", logical, "x", "", "[ ]"},
 };
 

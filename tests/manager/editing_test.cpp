@@ -195,9 +195,8 @@ TEST_F(Editing, ADateThatIsNoDateLeavesTheFieldByteForByte) {
     };
     Zornal& zornal = view_record();
     for (const auto& [field, keys, box] : {
-             Case{"1", "1" + key::backspace, "BORN : [                  ] ERROR - Invalid date"},
-             Case{"2", key::end + "1" + key::backspace,
-                  "DUE : [19930231          ] ERROR - Invalid date"},
+             Case{"1", "", "BORN : [                  ] ERROR - Invalid date"},
+             Case{"2", "", "DUE : [19930231          ] ERROR - Invalid date"},
              Case{"3", times(3, key::right) + "29", "SENT : [02/29/00          ]"},
              Case{"4", times(3, key::right) + "29", "PAID : [02/29/00          ]"},
              Case{"5", "02/29", "NEXT : [02/29/00          ]"},
@@ -212,15 +211,14 @@ TEST_F(Editing, ADateThatIsNoDateLeavesTheFieldByteForByte) {
 // Enter before any key that changes the box leaves the field as it was, byte for byte and without a
 // word, also where the box could not give the value back: a number that another program wrote
 // with an exponent, shown written out where that fits and as it is stored where not, or right-
-// aligned; a logical or a date that is none.
+// aligned; a logical that is none. A date is judged as ever.
 TEST_F(Editing, AFieldLeftAsItWasStaysByteForByte) {
     given({{"RATE", 'F', 8, 2},
            {"PRICE", 'N', 6, 2},
            {"BIG", 'F', 8, 2},
            {"COST", 'N', 8, 2},
-           {"PAID", 'L', 1},
-           {"DUE", 'D', 8}},
-          {{"   1.5E3", " 1.5E2", "  1.5E15", "    1.50", "x", "19930231"}});
+           {"PAID", 'L', 1}},
+          {{"   1.5E3", " 1.5E2", "  1.5E15", "    1.50", "x"}});
     const std::string before = directory.read("T.DBF");
     Zornal& zornal = view_record();
     for (const auto& [field, box] : {
@@ -229,14 +227,13 @@ TEST_F(Editing, AFieldLeftAsItWasStaysByteForByte) {
              std::pair{"3", "BIG : [1.5E15  ]"},
              std::pair{"4", "COST : [1.50    ]"},
              std::pair{"5", "PAID : [x]"},
-             std::pair{"6", "DUE : [19930231          ] ERROR - Invalid date"},
          }) {
         zornal.type(std::string(field) + "\r" + key::end + key::home).sees(box).type("\r");
         zornal.sees("[Q]uit :");
     }
     EXPECT_EQ(zornal.type("1\r2").sees("RATE : [2500.00 ]").type("\r").quit(), 0);
     EXPECT_THAT(zornal.program().sysop().text(), testing::Not(testing::HasSubstr("*** ERROR")));
-    EXPECT_EQ(stored(), (Rows{{"2500.00", " 1.5E2", "  1.5E15", "    1.50", "x", "19930231"}}));
+    EXPECT_EQ(stored(), (Rows{{"2500.00", " 1.5E2", "  1.5E15", "    1.50", "x"}}));
     std::string rewritten = before;
     rewritten.replace(before.find("   1.5E3"), 8, "2500.00 ");
     constexpr std::size_t past_the_date = 4;  // the header's date of the last change

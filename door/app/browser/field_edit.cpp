@@ -109,12 +109,13 @@ NewValue typed_number(const dbase::field_info& info, const std::string& answer) 
 }
 
 // A value that the caller left as it was stays byte for byte, also one that the box could not give
-// back, such as a number that another program wrote with an exponent.
+// back, such as a number that another program wrote with an exponent. A date is judged as it is
+// given back: one that is none is refused, and the field stays as it is all the same.
 NewValue ask_typed_value(dbase::field_number field, std::string_view stored) {
     const dbase::field_info& info = browser_state.browse_fields[field];
     const auto existing = link_table[field].has("CHOICE") ? std::nullopt : std::optional(stored);
     const Answer answer = input_answer(info.length, info.type, info.decimals, existing);
-    if (answer.kept) return std::nullopt;
+    if (answer.kept && info.type != dbase::date_field) return std::nullopt;
     if (info.type == dbase::date_field) return typed_date(answer.text);
     if (dbase::is_number_type(info.type)) return typed_number(info, answer.text);
     return answer.text;

@@ -18,15 +18,20 @@
 namespace door {
 namespace {
 
-// What was typed in the field's box. Nothing when the caller left the value offered there as it
-// was: it stands as offered, also where the box could not give it back.
-std::optional<std::string> edit_answer(const Walk& walk) {
+Answer edit_answer(const Walk& walk) {
     std::optional<std::string_view> existing;
     if (walk.editing_existing) existing = walk.field_buffer;
     const dbase::field_info& field = walk.field();
     const Answer answer = input_answer(field.length, field.type, field.decimals, existing);
+    return {std::string(dos::trim_right(answer.text)), answer.kept};
+}
+
+// What was typed in the field's box. Nothing when the caller left the value offered there as it
+// was: it stands as offered, also where the box could not give it back.
+std::optional<std::string> typed_answer(const Walk& walk) {
+    Answer answer = edit_answer(walk);
     if (answer.kept) return std::nullopt;
-    return std::string(dos::trim_right(answer.text));
+    return std::move(answer.text);
 }
 
 // Says why the answer was refused and how to type it, before its box comes again.
@@ -36,11 +41,10 @@ void explain_refusal(Prompt reason, std::string_view how) {
     print_line_in(Colour::white, "%s ", how);
 }
 
-std::optional<std::string> type_date(const Walk& walk) {
+// A date is judged as it is given back, also one that was offered and left as it was.
+std::string type_date(const Walk& walk) {
     while (true) {
-        const std::optional<std::string> answer = edit_answer(walk);
-        if (!answer) return std::nullopt;
-        if (const auto date = dbase::parse_any_date(*answer)) return *date;
+        if (const auto date = dbase::parse_any_date(edit_answer(walk).text)) return *date;
         explain_refusal(Prompt::invalid_date, prompt(Prompt::ask_date_again));
     }
 }
@@ -51,7 +55,7 @@ std::optional<std::string> type_date(const Walk& walk) {
 std::optional<std::string> type_number(const Walk& walk) {
     const dbase::field_info& field = walk.field();
     while (true) {
-        const std::optional<std::string> answer = edit_answer(walk);
+        const std::optional<std::string> answer = typed_answer(walk);
         if (!answer) return std::nullopt;
         std::string number = dbase::stored_form(field, *answer);
         if (dbase::fits_field(field, number)) return number;
@@ -150,7 +154,7 @@ bool type_value(Walk& walk) {
     } else if (dbase::is_number_type(walk.field().type)) {
         typed = type_number(walk);
     } else {
-        typed = edit_answer(walk);
+        typed = typed_answer(walk);
     }
     walk.offer_kept = !typed;
     if (typed) walk.field_buffer = std::move(*typed);
