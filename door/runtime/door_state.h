@@ -93,7 +93,9 @@ struct DoorState {
     std::string pager_error_text = "ERROR: Unable to open file!\a\r\n";
 
     // The caller.
-    std::string caller_name;
+    std::string caller_name;  // as the screens show it, at most `caller_name_width` long
+    // As the door file gives it, trailing blanks cut. Owner fields are compared with this one.
+    std::string caller_whole_name;
     std::string caller_first_name;
     std::string security_text;
     UserRecord user_record;

@@ -37,8 +37,9 @@ protected:
 
 TEST_F(Pcboard, CurrentLayoutIsReadHeldAndWrittenBackWithTheMinutesLeft) {
     start_pcboard_call({{78, word(6)}});
-    EXPECT_EQ(std::tie(call.caller_name, call.caller_first_name, call.user_record_no),
-              std::tuple("JOHN DOE ", "JOHN", 2));
+    EXPECT_EQ(std::tie(call.caller_name, call.caller_whole_name, call.caller_first_name),
+              std::tuple("JOHN DOE ", "JOHN DOE", "JOHN"));
+    EXPECT_EQ(call.user_record_no, 2);
     EXPECT_EQ(std::tie(call.com_port, call.baud_text, call.dte_rate_text, call.node_text),
               std::tuple(1, "9600", "38400", "7"));
     EXPECT_EQ(std::tie(call.logon_minutes_left, call.prior_minutes_used, call.logon_time_text),
@@ -72,6 +73,7 @@ TEST_F(Pcboard, OldLayoutCountsItsMinutesFromTheLogonAtTheBoard) {
     ASSERT_EQ(open("PCBOARD.SYS", old_pcboard_sys()), door_ok);
     EXPECT_EQ(std::tie(call.caller_name, call.caller_first_name, call.baud_text, call.com_port),
               std::tuple("JANE Q DOE", "JANE", "2400", 1));
+    EXPECT_EQ(call.caller_whole_name, "JANE Q DOE JR");  // the screens show three words of it
     EXPECT_TRUE(call.pcb_old_layout && call.printer_on && call.caller_ansi &&
                 call.error_correcting);
     EXPECT_EQ(minutes_left(), 90 - 20);

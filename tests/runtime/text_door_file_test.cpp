@@ -34,6 +34,7 @@ TEST_P(LineEnds, DoorSysFillsEveryField) {
         std::tuple(true, false, true, false));
     EXPECT_EQ(std::tie(call.caller_name, call.caller_first_name, user.city, user.password),
               std::tuple("Wolfeschlegelsteinhausen ", "Wolfeschlegels", "Bergedorf", "SECRET"));
+    EXPECT_EQ(call.caller_whole_name, "Wolfeschlegelsteinhausen Hubert");
     EXPECT_EQ(std::tie(user.home_phone, user.data_phone, user.last_date, user.last_time),
               std::tuple("555-0100", "555-0199", "950614", "21:15"));
     EXPECT_EQ(std::tie(call.security_text, user.security, user.times_on, call.page_length),
@@ -107,6 +108,7 @@ TEST_F(TextDoorFile, Callinfo) {
 
     EXPECT_EQ(std::tie(call.caller_name, call.caller_first_name, user.city, user.home_phone),
               std::tuple("ANN LEE", "ANN", "Omaha", "555-0123"));
+    EXPECT_EQ(call.caller_whole_name, "ANN LEE");
     EXPECT_EQ(std::tie(call.com_port, call.baud_text, call.dte_rate_text, call.node_text),
               std::tuple(3, "19200", "57600", "6"));
     EXPECT_EQ(std::tie(user.security, call.logon_minutes_left, user.times_on, call.page_length),
@@ -144,11 +146,13 @@ TEST_F(TextDoorFile, DorinfoTakesItsNodeFromItsName) {
               std::tuple("The Board", "4", 1, "19200"));
     EXPECT_EQ(std::tie(call.caller_name, call.caller_first_name, user.city, call.security_text),
               std::tuple("MARY JO SMITH", "MARY JO", "Reno", "20"));
+    EXPECT_EQ(call.caller_whole_name, "MARY JO SMITH");
     EXPECT_EQ(call.logon_minutes_left, 15);
 
     lines[8] = "";
     ASSERT_EQ(open("DORINFO.DEF", text_file(12, lines)), door_ok);
-    EXPECT_EQ(std::tie(call.node_text, call.caller_name), std::tuple(".", "MARY JO "));
+    EXPECT_EQ(std::tie(call.node_text, call.caller_name, call.caller_whole_name),
+              std::tuple(".", "MARY JO ", "MARY JO"));
 }
 
 TEST_F(TextDoorFile, GenericSysNamesNoCallerAndMayLackItsLastLineEnd) {

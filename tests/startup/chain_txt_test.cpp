@@ -62,6 +62,7 @@ TEST_F(ChainTxt, CallerFieldsAreCutToTheirWidths) {
           {22, "The Long Board " + std::string(60, '=')}});
     EXPECT_EQ(door_state.user_record_no, 1234);
     EXPECT_EQ(door_state.caller_name, "BARTHOLOMEW-ALEXANDER VON");
+    EXPECT_EQ(door_state.caller_whole_name, "BARTHOLOMEW-ALEXANDER VON HOHENHEIM");
     EXPECT_EQ(door_state.caller_first_name, "BARTHOLOMEW-ALE");
     EXPECT_EQ(door_state.page_length, 300 % 256);
     EXPECT_EQ(door_state.security_text, "110");

@@ -54,8 +54,8 @@ std::optional<std::string> text_for(const link_record& link) {
     if (link.has("PHONE1")) return user.home_phone;
     if (link.has("PID")) return digits_of(user.data_phone);
     if (link.has("PHONE2")) return user.data_phone;
-    if (link.has("SID")) return surname_first(door_state.caller_name);
-    if (link.has("NAME")) return door_state.caller_name;
+    if (link.has("SID")) return surname_first(door_state.caller_whole_name);
+    if (link.has("NAME")) return door_state.caller_whole_name;
     if (link.has("JOB")) return job_number_text;
     if (link.has("DTIME")) return date_and_time();
     if (link.has("TIME")) return time_now();

@@ -15,7 +15,7 @@ bool is_default_settings(std::string_view owner) {
 }
 
 bool is_caller(std::string_view owner) {
-    const std::string_view name = dos::trim_right(door_state.caller_name);
+    const std::string_view name = door_state.caller_whole_name;
     return !name.empty() && dos::equal_ignoring_case(dos::without_padding(owner), name) &&
            !is_default_settings(owner);
 }
@@ -43,7 +43,7 @@ std::optional<int> owner_field_width(dbase::table_handle table) {
 
 bool name_fits_owner_field(dbase::table_handle table) {
     const std::optional<int> width = owner_field_width(table);
-    return !width || std::ssize(dos::trim_right(door_state.caller_name)) <= *width;
+    return !width || std::ssize(door_state.caller_whole_name) <= *width;
 }
 
 bool caller_may_view_record(dbase::table_handle table) {

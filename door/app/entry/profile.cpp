@@ -37,7 +37,7 @@ bool enter_profile(ProfileMode mode) {
     const bool completed = walk_fields(walk);
     if (completed) {
         walk.current_field = config_record.owner_field - 1;
-        put_answer(walk, door_state.caller_name,
+        put_answer(walk, door_state.caller_whole_name,
                    "Trying to put callers FULL NAME into OWNER FIELD");
         write_walked_record(
             walk, profile_state.caller_profile_recno,
@@ -102,7 +102,7 @@ std::string saved_answer(dbase::field_number field, std::string_view task) {
 // Under the name of the DEFAULT SETTINGS a caller would be writing everybody's defaults.
 bool default_profile_due() {
     return !profile_state.caller_profile_found && profile_state.profile_open &&
-           !is_default_settings(door_state.caller_name);
+           !is_default_settings(door_state.caller_whole_name);
 }
 
 void run_default_profile() {

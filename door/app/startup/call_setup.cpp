@@ -126,6 +126,7 @@ void set_runtime_options() {
 
 void set_caller_name(std::string_view name) {
     door_state.caller_name = name.substr(0, caller_name_width);
+    door_state.caller_whole_name = dos::trim_right(name);
     door_state.caller_first_name = dos::before_first(name, ' ').substr(0, first_name_width);
 }
 

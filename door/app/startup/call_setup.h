@@ -10,7 +10,8 @@ namespace door {
 // Gives the runtime its options and texts. The prompts must be loaded.
 void set_runtime_options();
 
-// Sets the full name and the first name, each cut to its width.
+// Sets the name that the screens show and the first name, each cut to its width, and the whole
+// name that owns records.
 void set_caller_name(std::string_view name);
 
 // Reads the door file, takes the line and learns the caller's name. From here on every way out of

@@ -106,7 +106,8 @@ int mbf_minutes_at(std::size_t offset) {
     return fraction & leading_bit ? -minutes : minutes;
 }
 
-// Up to the third blank, so a shorter name keeps a blank or two at its end.
+// Up to the third blank, so a shorter name keeps a blank or two at its end. Only the screens show
+// the name so; owners go by the whole field, or MARY ANN DE VRIES would be MARY ANN DE.
 std::string_view three_words(std::string_view name) {
     int blanks = 0;
     const auto end = std::ranges::find_if(name, [&](char c) { return c == ' ' && ++blanks == 3; });
@@ -128,7 +129,9 @@ void take_shared_fields(const Layout& at) {
     }
     call.user_record_no = word_at(pcb_image, at.record_number);
     call.caller_first_name = first_word_at(at.first_name, first_name_width);
-    call.caller_name = three_words(text_at(pcb_image, at.full_name, caller_name_width));
+    const std::string_view full_name = text_at(pcb_image, at.full_name, caller_name_width);
+    call.caller_name = three_words(full_name);
+    call.caller_whole_name = dos::trim_right(full_name);
     call.logon_time_text = first_word_at(at.logon_time, hhmm_width);
     call.time_credit_minutes = signed_word_at(at.credit_minutes);
 }

@@ -59,6 +59,7 @@ void parse_com_line(const Lines& file, std::size_t line) {
 
 void take_full_name(const Lines& file, std::size_t line) {
     door_state.caller_name = door_state.user_record.name = file.text(line, caller_name_width);
+    door_state.caller_whole_name = dos::trim_right(file.text(line));
     door_state.caller_first_name = dos::before_first(file.text(line, first_word_width), ' ');
 }
 
@@ -147,8 +148,9 @@ void take_dorinfo(const Lines& file, DoorState& call, UserRecord& user) {
     call.bbs_name = file.text(1, bbs_name_width);
     parse_com_line(file, 4);
     call.caller_first_name = file.text(7, first_name_width);
-    call.caller_name =
-        std::string(file.text(7)).append(" ").append(file.text(8)).substr(0, caller_name_width);
+    const std::string name = std::string(file.text(7)).append(" ").append(file.text(8));
+    call.caller_name = name.substr(0, caller_name_width);
+    call.caller_whole_name = dos::trim_right(name);
     user.city = file.text(9, city_width);
     note_ansi(call.ansi_in_ng, file.number(10, whole_line) & ansi_without_graphics);
     note_ansi(call.caller_ansi, file.number(10, whole_line) & ansi_graphics);
