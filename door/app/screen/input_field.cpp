@@ -372,9 +372,8 @@ Answer input_answer(int width, char type, int decimals, std::optional<std::strin
     return {as_value(editor, editor.text), kept};
 }
 
-std::string input_field(int width, char type, int decimals,
-                        std::optional<std::string_view> existing) {
-    return input_answer(width, type, decimals, existing).text;
+std::string input_field(int width, char type, int decimals) {
+    return input_answer(width, type, decimals).text;
 }
 
 std::int32_t input_number(int digits) {

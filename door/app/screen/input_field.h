@@ -38,8 +38,7 @@ Answer input_answer(int width, char type = dbase::character_field, int decimals 
                     std::optional<std::string_view> existing = std::nullopt);
 
 // The text of `input_answer`, for an answer that starts from nothing to keep.
-std::string input_field(int width, char type = dbase::character_field, int decimals = 0,
-                        std::optional<std::string_view> existing = std::nullopt);
+std::string input_field(int width, char type = dbase::character_field, int decimals = 0);
 
 // `input_field` for a whole number (0 for no answer) and for one letter (in upper case).
 std::int32_t input_number(int digits);
